@@ -1,0 +1,218 @@
+#include "camera/ui/CCameraSetup2740Dlg.h"
+#include "camera/ui/CCameraSetup9030Dlg.h"
+#include "camera/ui/CameraFormTestUtil.h"
+#include "cards/core/BackupStore.h"
+
+#include <QtTest>
+
+namespace tov::test {
+namespace {
+
+cards::Card CardAt(const TempDir& dir, std::string label) {
+    cards::Card card;
+    card.mountPoint = dir.str();
+    card.label = std::move(label);
+    card.format = cards::VolumeFormat::ExFat;
+    card.fileSystem = "exFAT";
+    card.totalBytes = 64ULL << 20;
+    card.freeBytes = 60ULL << 20;
+    return card;
+}
+
+// A 9030MG menu.dat as the camera form writes it: video, 30-second clips, written at noon on
+// 1 December 2026.
+std::vector<std::uint8_t> VideoMenuFile() {
+    CameraMenuSettings settings = OpeningCameraSettings(4);
+    settings.cameraMode = 1;
+    settings.videoLength = 30;
+    ClockSnapshot clock{2026, 12, 1, 12, 0, 0};
+    return Bytes(BuildMenuRecord(settings, Family::Second, clock, 2, 0));
+}
+
+}  // namespace
+
+class CameraFormCardsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void folderStartsAtTheOnlyCard();
+    void severalCardsAreAChoice();
+    void loadOfferFillsTheFormOnlyWhenTaken();
+    void fileOfAnotherFamilyIsExplainedNotLoaded();
+    void defaultKeepsTheReplacedFileAndCountsTheChanges();
+    void cardPulledBeforeGenerateIsNamed();
+};
+
+void CameraFormCardsTest::folderStartsAtTheOnlyCard() {
+    FakePlatform platform;
+    TempDir card;
+    TempDir locked;
+    platform.cards = {CardAt(card, "TOVCARD"), CardAt(locked, "LOCKED")};
+    platform.cards[1].readOnly = true;  // listed, never picked
+    const AppState state = StateFor(4, 2);
+    CCameraSetup9030Dlg form(state, platform);
+    form.show();
+    QCOMPARE(form.folder(), card.str());
+    QCOMPARE(Edit(form, "folderEdit")->text(), QString::fromStdString(card.str()));
+    // With two cards the row offers both; the label names the rows, and the only usable
+    // card's free space and file system are shown.
+    QVERIFY(Combo(form, "cardCombo")->isVisible());
+    QVERIFY(Combo(form, "cardCombo")
+                ->itemText(1)
+                .startsWith("TOVCARD (exFAT, 60.0 MiB free of 64.0 MiB)"));
+    QVERIFY(Combo(form, "cardCombo")->itemText(2).contains("read-only"));
+
+    // None: today's folder, and no card row.
+    FakePlatform none;
+    CCameraSetup9030Dlg plain(state, none);
+    plain.show();
+    QCOMPARE(plain.folder(), DefaultFolder());
+    QVERIFY(!Child<QWidget>(plain, "cardBar")->isVisible());
+
+    // One: its label and free space beside the folder.
+    FakePlatform one;
+    one.cards = {CardAt(card, "TOVCARD")};
+    CCameraSetup9030Dlg single(state, one);
+    single.show();
+    QCOMPARE(single.folder(), card.str());
+    QCOMPARE(LabelText(single, "cardLabel"),
+             QString("Memory card: TOVCARD (exFAT, 60.0 MiB free of 64.0 MiB)"));
+    QVERIFY(!Combo(single, "cardCombo")->isVisible());
+}
+
+void CameraFormCardsTest::severalCardsAreAChoice() {
+    FakePlatform platform;
+    TempDir first;
+    TempDir second;
+    platform.cards = {CardAt(first, "A"), CardAt(second, "B")};
+    const AppState state = StateFor(4, 2);
+    CCameraSetup9030Dlg form(state, platform);
+    form.show();
+    QCOMPARE(form.folder(), DefaultFolder());  // the user chooses
+    QComboBox* combo = Combo(form, "cardCombo");
+    QCOMPARE(combo->count(), 3);
+    combo->setCurrentIndex(2);
+    emit combo->activated(2);
+    QCOMPARE(form.folder(), second.str());
+    QCOMPARE(Edit(form, "folderEdit")->text(), QString::fromStdString(second.str()));
+}
+
+void CameraFormCardsTest::loadOfferFillsTheFormOnlyWhenTaken() {
+    FakePlatform platform;
+    TempDir card;
+    WriteBytes(card.path() / "menu.dat", VideoMenuFile());
+    platform.cards = {CardAt(card, "TOVCARD")};
+    const AppState state = StateFor(4, 2);
+    CCameraSetup9030Dlg form(state, platform);
+    form.show();
+    QCOMPARE(LabelText(form, "loadOfferLabel"),
+             QString("This card holds settings for a Tov 9030MG written 2026-12-01 12:00."));
+    QVERIFY(Child<QPushButton>(form, "loadButton")->isVisible());
+    // The opening state stays until the user asks.
+    QCOMPARE(form.settings().cameraMode, 0);
+    QCOMPARE(Edit(form, "videoLengthEdit")->text(), QString("10"));
+    QCOMPARE(platform.MessageCount(), std::size_t{0});
+
+    Click(form, "loadButton");
+    QCOMPARE(form.settings().cameraMode, 1);
+    QCOMPARE(form.settings().videoLength, 30);
+    QCOMPARE(Combo(form, "cameraModeCombo")->currentIndex(), 1);
+    QCOMPARE(Edit(form, "videoLengthEdit")->text(), QString("30"));
+    QCOMPARE(form.folder(), card.str());
+    QVERIFY(!Child<QPushButton>(form, "loadButton")->isVisible());
+    QCOMPARE(platform.MessageCount(), std::size_t{0});
+}
+
+void CameraFormCardsTest::fileOfAnotherFamilyIsExplainedNotLoaded() {
+    struct Case {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* explanation;
+    };
+    std::vector<std::uint8_t> badChecksum = VideoMenuFile();
+    badChecksum[4] ^= 0x01;  // videoLength without its checksum
+    // A 2740 record read by a 9030 form: bytes 31..37 hold values no 9030 form writes.
+    CameraMenuSettings first = OpeningCameraSettings(5);
+    first.timer2 = 1;
+    first.timer2StartHour = 23;
+    ClockSnapshot clock{2026, 12, 1, 12, 0, 0};
+    const std::vector<Case> cases = {
+        {"damaged", badChecksum, "cannot be loaded"},
+        {"other family", Bytes(BuildMenuRecord(first, Family::First, clock, 2, 0)),
+         "of another model or with values this form does not write for a Tov 9030MG"},
+    };
+    for (const Case& c : cases) {
+        FakePlatform platform;
+        TempDir card;
+        WriteBytes(card.path() / "menu.dat", c.bytes);
+        platform.cards = {CardAt(card, "TOVCARD")};
+        const AppState state = StateFor(4, 2);
+        CCameraSetup9030Dlg form(state, platform);
+        form.show();
+        QVERIFY2(LabelText(form, "loadOfferLabel").contains(c.explanation),
+                 qPrintable(LabelText(form, "loadOfferLabel")));
+        QVERIFY2(!Child<QPushButton>(form, "loadButton")->isVisible(), c.name);
+    }
+}
+
+void CameraFormCardsTest::defaultKeepsTheReplacedFileAndCountsTheChanges() {
+    FakePlatform platform;
+    TempDir card;
+    TempDir backups;
+    const std::vector<std::uint8_t> before = VideoMenuFile();
+    WriteBytes(card.path() / "menu.dat", before);
+    platform.cards = {CardAt(card, "TOVCARD")};
+    platform.backupsFolder = backups.path();
+    platform.ejectAnswer = true;
+    const AppState state = StateFor(4, 2);
+    CCameraSetup9030Dlg form(state, platform);
+    form.show();
+    Click(form, "loadButton");
+    TypeInto(Edit(form, "videoLengthEdit"), "45");
+    Click(form, "generateButton");
+
+    // Generate after loading: only what the user changed counts.
+    QCOMPARE(platform.ejectOffers.size(), std::size_t{1});
+    QVERIFY2(QString::fromStdString(platform.ejectOffers[0])
+                 .contains("\n1 setting changed: videoLength\n"),
+             platform.ejectOffers[0].c_str());
+    const std::vector<cards::Backup> kept = cards::BackupStore(backups.path()).List();
+    QCOMPARE(kept.size(), std::size_t{1});
+    QCOMPARE(ReadBytes(kept[0].path), before);
+    QCOMPARE(kept[0].card, std::string("TOVCARD"));
+    // The eject offer was taken: the card was ejected and the answer shown.
+    QCOMPARE(platform.ejectedCards, std::vector<std::string>{card.str()});
+    QCOMPARE(platform.messages, std::vector<std::string>{"The card TOVCARD may be removed now."});
+
+    // Default writes at once: the file Generate wrote is kept first.
+    const std::vector<std::uint8_t> generated = ReadBytes(card.path() / "menu.dat");
+    platform.ejectAnswer = false;
+    Click(form, "defaultButton");
+    QCOMPARE(ReadBytes(card.path() / "menu.dat"), Bytes(FactoryMenuRecord()));
+    const std::vector<cards::Backup> after = cards::BackupStore(backups.path()).List();
+    QCOMPARE(after.size(), std::size_t{2});
+    QCOMPARE(ReadBytes(after[1].path), generated);
+}
+
+void CameraFormCardsTest::cardPulledBeforeGenerateIsNamed() {
+    FakePlatform platform;
+    auto card = std::make_unique<TempDir>();
+    platform.cards = {CardAt(*card, "TOVCARD")};
+    const std::string root = card->str();
+    const AppState state = StateFor(4, 2);
+    CCameraSetup9030Dlg form(state, platform);
+    form.show();
+    card.reset();  // the card is pulled: its folder is gone
+    Click(form, "generateButton");
+    QCOMPARE(platform.messages.size(), std::size_t{1});
+    const QString shown = QString::fromStdString(platform.messages[0]);
+    QVERIFY2(shown.startsWith("Could not write " + QString::fromStdString(root)),
+             qPrintable(shown));
+    QVERIFY2(shown.endsWith("\nMemory card: TOVCARD"), qPrintable(shown));
+    QVERIFY(platform.ejectOffers.empty());
+}
+
+}  // namespace tov::test
+
+QTEST_MAIN(tov::test::CameraFormCardsTest)
+#include "CameraFormCardsTest.moc"
