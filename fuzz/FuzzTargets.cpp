@@ -21,6 +21,7 @@
 #include "mms/core/MmsFile.h"
 #include "mms/core/MmsRules.h"
 #include "profiles/core/Csv.h"
+#include "profiles/core/FileKinds.h"
 #include "smtp/core/SmtpFields.h"
 #include "smtp/core/SmtpFile.h"
 #include "smtp/core/SmtpSettings.h"
@@ -139,44 +140,45 @@ std::vector<Bytes> SmtpImages() {
     return images;
 }
 
-struct FileKind {
+struct FuzzedFile {
     Bytes (*rebuild)(std::span<const std::uint8_t> bytes, int model);
     std::vector<Bytes> (*images)();
 };
 // One line per file inspect reads.
-const std::map<std::string_view, FileKind> kFiles = {
+const std::map<std::string_view, FuzzedFile> kFiles = {
     {kMenuFileName, {RebuildMenu, MenuImages}},
     {kMmsFileName, {RebuildMms, MmsImages}},
     {kSmtpFileName, {RebuildSmtp, SmtpImages}},
 };
 
-// Every decoder inspect uses, from its own list: byte 0 picks it, byte 1 the model (0: none).
+// Every decoder inspect uses, from the file kinds: byte 0 picks it, byte 1 the model (0: none).
 // The report agrees with itself and its JSON; a valid file with no value a form does not
 // write rebuilds to the same bytes.
 void Decoders(std::span<const std::uint8_t> data) {
-    static const auto decoders = cli::InspectedDecoders();
+    const auto kinds = profiles::FileKinds();
     if (data.size() < 2) {
         return;
     }
-    const auto& [name, decode] = decoders[data[0] % decoders.size()];
+    const profiles::FileKind& kind = kinds[data[0] % kinds.size()];
     const int modelByte = data[1] % (kModelCount + 1);
     const auto model = modelByte == 0 ? std::nullopt : std::optional(modelByte);
     const auto bytes = data.subspan(2);
-    const FileReport report = decode(bytes, model, data[1] >= 0x80);
+    const FileReport report = kind.decode(bytes, model, data[1] >= 0x80);
     Check(report.size == bytes.size() && (report.sizeOk || report.damaged()), "size");
     const auto json = nlohmann::json::parse(cli::FileReportJson("f", report, model));
     Check(json.at("valid").get<bool>() == !report.damaged(), "the JSON report disagrees");
-    if (const auto file = kFiles.find(name); model && Clean(report) && file != kFiles.end()) {
+    if (const auto file = kFiles.find(kind.fileName);
+        model && Clean(report) && file != kFiles.end()) {
         Check(file->second.rebuild(bytes, *model) == Bytes(bytes.begin(), bytes.end()),
               "a valid file does not rebuild to its bytes");
     }
 }
 std::vector<Bytes> DecoderSeeds() {
     std::vector<Bytes> seeds;
-    const auto decoders = cli::InspectedDecoders();
-    for (std::uint8_t index = 0; index < decoders.size(); ++index) {
+    const auto kinds = profiles::FileKinds();
+    for (std::uint8_t index = 0; index < kinds.size(); ++index) {
         for (std::uint8_t model = 0; model <= kModelCount; ++model) {
-            for (Bytes image : kFiles.at(decoders[index].first).images()) {
+            for (Bytes image : kFiles.at(kinds[index].fileName).images()) {
                 image.insert(image.begin(), {index, model});
                 seeds.push_back(std::move(image));
             }
@@ -313,8 +315,8 @@ void Options(std::span<const std::uint8_t> data) {
         Check(held.year <= kClockLastYear && IsRealDate(held.year, held.month, held.day),
               "the camera gets no real date", ClockText(held));
     }
-    const auto model = cli::ParseModel(text);
-    Check(!model || cli::ParseModel(ModelFor(*model).name) == model, "a model reads back", text);
+    const auto model = ModelNamed(text);
+    Check(!model || ModelNamed(ModelFor(*model).name) == model, "a model reads back", text);
     const auto language = cli::ParseLanguage(text);
     Check(!language || cli::ParseLanguage(std::to_string(*language)) == language, "a language",
           text);

@@ -90,6 +90,10 @@ int RunBatchCommand(const BatchOptions& options, CliEnvironment& env, std::ostre
     if (!state) {
         return kExitBadInput;
     }
+    const CheckedOption<LocalDateTime> clock = CheckedOptionalClock(options.clock, *state, err);
+    if (!clock.ok) {
+        return kExitBadInput;
+    }
     const InputFile input = ReadInputFile(options.cards, kMaxCardsFileSize);
     std::string csvError;
     const auto rows =
@@ -201,7 +205,7 @@ int RunBatchCommand(const BatchOptions& options, CliEnvironment& env, std::ostre
         bad = bad || !ApplySetters(card, setters, *state, "", why);
         std::optional<std::vector<PreparedFile>> files;
         if (!bad) {
-            files = PrepareProfileFiles(card, *state, options.clock, env, why);
+            files = PrepareProfileFiles(card, *state, clock.value, env, why);
             bad = !files;
         }
         if (bad) {

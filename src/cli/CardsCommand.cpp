@@ -3,12 +3,12 @@
 #include "cards/core/BackupStore.h"
 #include "cards/core/CardContents.h"
 #include "cli/FileOutput.h"
-#include "cli/InspectCommand.h"
 #include "cli/Json.h"
 #include "common/FilePath.h"
 #include "common/InputFile.h"
 #include "common/Models.h"
 #include "common/Text.h"
+#include "profiles/core/FileKinds.h"
 
 namespace tov::cli {
 namespace {
@@ -107,16 +107,15 @@ std::string RestoreRefusal(const cards::Backup& backup, const InputFile& input,
     if (ec || inside.empty() || *inside.begin() == "..") {
         return "it is not inside the backups folder";
     }
-    const FileDecoder* decode = InspectedDecoderOf(backup.file);
-    if (decode == nullptr) {
+    const profiles::FileKind* kind = profiles::FileKindByName(backup.file);
+    if (kind == nullptr) {
         return "its folder names no file the tool writes";
     }
-    const bool email = SameIgnoringCase(backup.file, "smtp.dat");
-    if (email && !ModelFor(state.modelIndex).hasEmailForm) {
-        return "the " + ModelDisplayName(state.modelIndex) +
-               " has no e-mail form; give --model with a model that writes smtp.dat";
+    if (const std::string why = kind->refusesModel(ModelFor(state.modelIndex), kEnglish);
+        !why.empty()) {
+        return why + "; give --model with a model that writes " + std::string(kind->fileName);
     }
-    const FileReport report = (*decode)(input.bytes, state.modelIndex, true);
+    const FileReport report = kind->decode(input.bytes, state.modelIndex, true);
     if (report.damaged()) {
         std::string problems;
         for (const std::string& problem : report.problems) {
@@ -155,7 +154,8 @@ int RunRestoreCommand(const RestoreOptions& options, CliEnvironment& env, std::o
             << "; nothing was written\n";
         return kExitBadInput;
     }
-    const bool secret = !SameIgnoringCase(backup->file, "menu.dat");
+    // The backup's folder named a kind: RestoreRefusal found it.
+    const bool secret = profiles::HoldsPasswords(*profiles::FileKindByName(backup->file));
     return WriteConfigFileStep(
         options.outDir, backup->file, input.bytes, "restored backup " + Printable(backup->id),
         *state, env, options.common.dryRun, out, err, FileWriteOptions(options.common, secret));

@@ -39,18 +39,6 @@ std::string LanguageChoices() {
     return text;
 }
 
-std::optional<int> ParseModel(std::string_view text) {
-    if (const auto number = NumberIn(text, 1, kModelCount)) {
-        return number;
-    }
-    for (const ModelInfo& model : Models()) {
-        if (SameIgnoringCase(text, model.name) || SameIgnoringCase(text, ShortModelName(model))) {
-            return model.index;
-        }
-    }
-    return std::nullopt;
-}
-
 std::optional<int> ParseLanguage(std::string_view text) {
     if (const auto number = NumberIn(text, 1, kLanguageCount)) {
         return number;
@@ -97,7 +85,7 @@ std::optional<LocalDateTime> ParseClock(std::string_view text) {
 }
 
 std::optional<int> CheckedModel(std::string_view text, const AppState& state, std::ostream& err) {
-    const auto model = ParseModel(text);
+    const auto model = ModelNamed(text);
     if (!model) {
         err << "--model: "
             << state.message({Quoted(text) + " 不是可用的机器型号；可用：" + ModelChoices(),
@@ -128,6 +116,35 @@ std::optional<int> CheckedTvMode(std::string_view text, const AppState& state, s
             << "\n";
     }
     return tvMode;
+}
+
+CheckedOption<int> CheckedOptionalModel(const std::optional<std::string>& text,
+                                        const AppState& state, std::ostream& err) {
+    if (!text) {
+        return {};
+    }
+    const auto model = CheckedModel(*text, state, err);
+    return {model.has_value(), model};
+}
+
+CheckedOption<LocalDateTime> CheckedOptionalClock(const std::optional<std::string>& text,
+                                                  const AppState& state, std::ostream& err) {
+    if (!text) {
+        return {};
+    }
+    const auto clock = ParseClock(*text);
+    if (!clock) {
+        const std::string given = Quoted(*text);
+        const std::string years =
+            std::to_string(kClockOptionFirstYear) + ".." + std::to_string(kClockOptionLastYear);
+        err << "--clock: "
+            << state.message(
+                   {given + " 不是 \"YYYY-MM-DD HH:MM:SS\" 形式、年份在 " + years +
+                        " 之间的有效时间",
+                    given + " is not a valid \"YYYY-MM-DD HH:MM:SS\" time in the years " + years})
+            << "\n";
+    }
+    return {clock.has_value(), clock};
 }
 
 AppState StoredAppState(CliEnvironment& env) {

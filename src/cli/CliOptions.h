@@ -75,8 +75,6 @@ inline WriteOptions FileWriteOptions(const CommonOptions& options, bool holdsPas
     return {.ownerOnly = holdsPasswords, .replaceReadOnly = options.force};
 }
 
-/// A model as 1..5, its list entry ("Tov 9030M") or its short form ("9030M").
-std::optional<int> ParseModel(std::string_view text);
 /// A language as 1..11 or its list entry ("Chinese", "中文", "Deutsch").
 std::optional<int> ParseLanguage(std::string_view text);
 /// A TV mode, 0..255.
@@ -100,6 +98,20 @@ std::string LanguageChoices();
 std::optional<int> CheckedModel(std::string_view text, const AppState& state, std::ostream& err);
 std::optional<int> CheckedLanguage(std::string_view text, const AppState& state, std::ostream& err);
 std::optional<int> CheckedTvMode(std::string_view text, const AppState& state, std::ostream& err);
+
+/// An option that may be left out, checked: `ok` false after a refusal (told on `err`), no
+/// `value` when the option was not given.
+template <class T>
+struct CheckedOption {
+    bool ok = true;
+    std::optional<T> value;
+};
+/// `--model` where it is optional (inspect, profile): not given, every model's reading.
+CheckedOption<int> CheckedOptionalModel(const std::optional<std::string>& text,
+                                        const AppState& state, std::ostream& err);
+/// `--clock`: not given, the local clock is read when a file is built.
+CheckedOption<LocalDateTime> CheckedOptionalClock(const std::optional<std::string>& text,
+                                                  const AppState& state, std::ostream& err);
 
 /// The stored preferences (read without creating anything) after the start-up language rule:
 /// the state of the commands that write no file.

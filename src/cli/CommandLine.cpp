@@ -221,12 +221,12 @@ CLI::App& AddBatchCommand(CLI::App& app, BatchOptions& options) {
 
 CLI::App& AddInspectCommand(CLI::App& app, InspectOptions& options) {
     CLI::App* command =
-        app.add_subcommand("inspect", "Checks a configuration file (" + InspectedFileNames() +
+        app.add_subcommand("inspect", "Checks a configuration file (" + profiles::FileKindNames() +
                                           ") and prints every field with its meaning");
     command->add_option("file", options.file, "The file to inspect, or a folder of them")
         ->required();
     AddOptional(*command, "--as", options.as,
-                "Read the file as this one: " + InspectedFileNames() +
+                "Read the file as this one: " + profiles::FileKindNames() +
                     " (default: as its name says; menu.dat for other names)");
     command->add_flag("--show-secrets", options.showSecrets,
                       "Show passwords instead of masking them");

@@ -3,7 +3,6 @@
 #include "cards/core/ChangedSettings.h"
 #include "cards/core/WrittenRegister.h"
 #include "cli/CliOptions.h"
-#include "cli/InspectCommand.h"
 #include "common/ConfigFile.h"
 #include "common/FieldMessages.h"
 #include "common/FilePath.h"
@@ -39,13 +38,14 @@ writes::WriteContext WriteContextFor(const AppState& state, CliEnvironment& env,
     context.user = user != nullptr ? user : "";
     context.languageIndex = state.languageIndex;
     context.listCards = env.listCards;
-    if (const FileDecoder* decode = InspectedDecoderOf(fileName)) {
+    if (const profiles::FileKind* kind = profiles::FileKindByName(fileName)) {
         const std::optional<int> model = state.modelIndex;
         const int language = state.languageIndex;
-        context.changes = [decode, model, language](std::span<const std::uint8_t> before,
-                                                    std::span<const std::uint8_t> after) {
-            return cards::ChangesBetween((*decode)(before, model, true),
-                                         (*decode)(after, model, true), language);
+        context.changes = [decode = kind->decode, model,
+                           language](std::span<const std::uint8_t> before,
+                                     std::span<const std::uint8_t> after) {
+            return cards::ChangesBetween(decode(before, model, true), decode(after, model, true),
+                                         language);
         };
     }
     return context;
@@ -111,9 +111,10 @@ int WriteConfigFileStep(const std::string& outDir, std::string_view fileName,
 }
 
 std::optional<SettingTexts> StartingSettings(bool update, const SettingTexts& fromFile,
-                                             std::string_view member, std::string_view fileName,
+                                             const profiles::FileKind& kind,
                                              const std::string& outDir, const AppState& state,
                                              CliEnvironment& env, std::ostream& err) {
+    const std::string_view fileName = kind.fileName;
     if (!update) {
         return fromFile;
     }
@@ -142,7 +143,7 @@ std::optional<SettingTexts> StartingSettings(bool update, const SettingTexts& fr
         return std::nullopt;
     }
     const profiles::FileSettings held = profiles::SettingsOfFile(
-        member, input.bytes, {.modelIndex = state.modelIndex, .withSecrets = true}, env.codec);
+        kind.member, input.bytes, {.modelIndex = state.modelIndex, .withSecrets = true}, env.codec);
     if (!held.refusal.empty()) {
         err << "--update: " << Printable(path) << ": " << Printable(held.refusal) << "\n";
         return std::nullopt;

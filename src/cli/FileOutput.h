@@ -4,6 +4,7 @@
 #include "common/AppState.h"
 #include "common/SafeFileWriter.h"
 #include "common/SettingTexts.h"
+#include "profiles/core/FileKinds.h"
 #include "writes/core/WriteTransaction.h"
 
 #include <cstdint>
@@ -53,7 +54,7 @@ int WriteConfigFileStep(const std::string& outDir, std::string_view fileName,
 /// it, the settings file's alone. A destination whose file is missing, damaged or of another
 /// model is refused with the reason on `err` (exit 2).
 std::optional<SettingTexts> StartingSettings(bool update, const SettingTexts& fromFile,
-                                             std::string_view member, std::string_view fileName,
+                                             const profiles::FileKind& kind,
                                              const std::string& outDir, const AppState& state,
                                              CliEnvironment& env, std::ostream& err);
 

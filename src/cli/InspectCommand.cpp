@@ -7,12 +7,9 @@
 #include "common/InputFile.h"
 #include "common/Models.h"
 #include "common/Text.h"
-#include "mms/core/MmsFields.h"
-#include "mms/core/MmsFile.h"
+#include "profiles/core/FileKinds.h"
 #include "profiles/core/FileSettings.h"
 #include "profiles/json/ProfileJson.h"
-#include "smtp/core/SmtpFields.h"
-#include "smtp/core/SmtpFile.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -26,46 +23,7 @@ namespace {
 // The configuration files are small; a larger file is read only this far to say what it is.
 constexpr std::size_t kMaxInspectedSize = 1024 * 1024;
 
-// A file the tool writes, how to read it, and the records that hold its passwords.
-struct InspectedFile {
-    std::string_view name;
-    std::function<FileReport(std::span<const std::uint8_t> bytes, std::optional<int> model,
-                             bool showSecrets)>
-        decode;
-    std::vector<std::size_t> secretRecords{};
-};
-
-template <class S>
-std::vector<std::size_t> SecretRecords(FieldTable<S> table) {
-    std::vector<std::size_t> records;
-    for (const Field<S>& field : table) {
-        if (field.secret) {
-            records.push_back(static_cast<std::size_t>(field.place[Family::First].record));
-        }
-    }
-    return records;
-}
-
-const std::vector<InspectedFile>& InspectedFiles() {
-    static const std::vector<InspectedFile> files = {
-        {kMenuFileName,
-         [](std::span<const std::uint8_t> bytes, std::optional<int> model, bool) {
-             return DecodeMenuFile(bytes, model);
-         }},
-        {kMmsFileName, DecodeMmsFile, SecretRecords(MmsFieldTable())},
-        {kSmtpFileName, DecodeSmtpFile, SecretRecords(SmtpFieldTable())},
-    };
-    return files;
-}
-
-const InspectedFile* FileNamed(std::string_view name) {
-    for (const InspectedFile& file : InspectedFiles()) {
-        if (SameIgnoringCase(name, file.name)) {
-            return &file;
-        }
-    }
-    return nullptr;
-}
+using profiles::FileKind;
 
 std::string FamilyName(Family family) {
     return family == Family::First ? "first family" : "second family";
@@ -163,7 +121,7 @@ int WorseExit(int a, int b) {
 // Whether a form could have written the bytes: for the given model, or for one of them. A
 // sound frame around values no form writes is no file this tool made, and a script can tell
 // the two apart by the exit code.
-bool WrittenByAForm(const InspectedFile& kind, std::span<const std::uint8_t> bytes,
+bool WrittenByAForm(const FileKind& kind, std::span<const std::uint8_t> bytes,
                     std::optional<int> model) {
     if (model) {
         return kind.decode(bytes, model, false).notes.empty();
@@ -189,7 +147,7 @@ struct Inspected {
 
 // Reads one file as `kind` and prints its report; with `kept`, a JSON report is kept there
 // instead of printed (a folder prints one object for all its files).
-int InspectFile(const std::string& file, const InspectedFile& kind, std::optional<int> model,
+int InspectFile(const std::string& file, const FileKind& kind, std::optional<int> model,
                 const InspectOptions& options, const AppState& state, const CliEnvironment& env,
                 std::ostream& out, std::ostream& err, Inspected* kept = nullptr) {
     const InputFile input = ReadInputFile(file, kMaxInspectedSize);
@@ -204,10 +162,10 @@ int InspectFile(const std::string& file, const InspectedFile& kind, std::optiona
     // Read as another file than its name says, the file's passwords lie where this reading
     // sees other fields: they stay hidden all the same.
     const std::filesystem::path path(std::u8string(file.begin(), file.end()));
-    const InspectedFile* named = FileNamed(PathText(path.filename()));
+    const FileKind* named = profiles::FileKindByName(PathText(path.filename()));
     if (!options.showSecrets && named != nullptr && named != &kind) {
-        HideRecords(report, named->secretRecords,
-                    "(hidden: a password of " + std::string(named->name) + ")");
+        HideRecords(report, named->secretRecords(),
+                    "(hidden: a password of " + std::string(named->fileName) + ")");
     }
     if (input.truncated && !report.problems.empty()) {
         // Only the beginning of an oversized file was read; say so instead of its size.
@@ -220,12 +178,10 @@ int InspectFile(const std::string& file, const InspectedFile& kind, std::optiona
         kept->bytes = input.bytes;
         kept->read = true;
     } else if (options.json) {
-        const profiles::ProfileFileKind* member = profiles::ProfileFileByName(kind.name);
-        out << FileReportJson(
-                   file, report, model, formWritten,
-                   member == nullptr || input.truncated
-                       ? std::string()
-                       : SettingsJson({{member->member, input.bytes}}, model, options, env))
+        out << FileReportJson(file, report, model, formWritten,
+                              input.truncated
+                                  ? std::string()
+                                  : SettingsJson({{kind.member, input.bytes}}, model, options, env))
             << "\n";
     } else {
         PrintText(file, report, model, formWritten, out);
@@ -241,24 +197,22 @@ int InspectFile(const std::string& file, const InspectedFile& kind, std::optiona
 int RunInspectCommand(const InspectOptions& options, CliEnvironment& env, std::ostream& out,
                       std::ostream& err) {
     const AppState state = StoredAppState(env);
-    std::optional<int> model;
-    if (options.model) {
-        model = CheckedModel(*options.model, state, err);
-        if (!model) {
-            return kExitBadInput;
-        }
+    const CheckedOption<int> checkedModel = CheckedOptionalModel(options.model, state, err);
+    if (!checkedModel.ok) {
+        return kExitBadInput;
     }
+    const std::optional<int> model = checkedModel.value;
 
-    const InspectedFile* as = nullptr;
+    const FileKind* as = nullptr;
     if (options.as) {
-        as = FileNamed(*options.as);
+        as = profiles::FileKindByName(*options.as);
         if (as == nullptr) {
             err << "--as: "
-                << state.message(
-                       {Quoted(*options.as) + " 不是本工具写入的文件；可用：" +
-                            InspectedFileNames(),
-                        Quoted(*options.as) +
-                            " is not a file the tool writes; allowed: " + InspectedFileNames()})
+                << state.message({Quoted(*options.as) + " 不是本工具写入的文件；可用：" +
+                                      profiles::FileKindNames(),
+                                  Quoted(*options.as) +
+                                      " is not a file the tool writes; allowed: " +
+                                      profiles::FileKindNames()})
                 << "\n";
             return kExitBadInput;
         }
@@ -272,11 +226,11 @@ int RunInspectCommand(const InspectOptions& options, CliEnvironment& env, std::o
         int worst = kExitOk;
         int found = 0;
         std::vector<Inspected> read;
-        read.reserve(InspectedFiles().size());
+        read.reserve(profiles::FileKinds().size());
         std::vector<profiles::ReadFile> files;
         std::vector<std::string> reports;
-        for (const InspectedFile& file : InspectedFiles()) {
-            const std::filesystem::path inside = path / file.name;
+        for (const FileKind& file : profiles::FileKinds()) {
+            const std::filesystem::path inside = path / file.fileName;
             // An entry that cannot be looked at (no permission) is read, to tell the reason.
             if (std::filesystem::symlink_status(inside, ec).type() ==
                 std::filesystem::file_type::not_found) {
@@ -290,7 +244,7 @@ int RunInspectCommand(const InspectOptions& options, CliEnvironment& env, std::o
                                                  out, err, kept));
             if (kept != nullptr && kept->read) {
                 reports.push_back(kept->json);
-                files.push_back({profiles::ProfileFileByName(file.name)->member, kept->bytes});
+                files.push_back({file.member, kept->bytes});
             }
         }
         if (options.json && found > 0) {
@@ -300,40 +254,19 @@ int RunInspectCommand(const InspectOptions& options, CliEnvironment& env, std::o
         if (found == 0) {
             const std::string folder = Printable(options.file);
             err << state.message(
-                       {folder + " 中没有配置文件（" + InspectedFileNames() + "）",
-                        "no configuration file (" + InspectedFileNames() + ") in " + folder})
+                       {folder + " 中没有配置文件（" + profiles::FileKindNames() + "）",
+                        "no configuration file (" + profiles::FileKindNames() + ") in " + folder})
                 << "\n";
             return kExitBadInput;
         }
         return worst;
     }
 
-    const InspectedFile* kind = as != nullptr ? as : FileNamed(PathText(path.filename()));
+    const FileKind* kind = as != nullptr ? as : profiles::FileKindByName(PathText(path.filename()));
     if (kind == nullptr) {
-        kind = FileNamed(kMenuFileName);
+        kind = profiles::FileKindByName(kMenuFileName);
     }
     return InspectFile(options.file, *kind, model, options, state, env, out, err);
-}
-
-std::vector<std::pair<std::string_view, FileDecoder>> InspectedDecoders() {
-    std::vector<std::pair<std::string_view, FileDecoder>> decoders;
-    for (const InspectedFile& file : InspectedFiles()) {
-        decoders.emplace_back(file.name, file.decode);
-    }
-    return decoders;
-}
-
-const FileDecoder* InspectedDecoderOf(std::string_view fileName) {
-    const InspectedFile* file = FileNamed(fileName);
-    return file != nullptr ? &file->decode : nullptr;
-}
-
-std::string InspectedFileNames() {
-    std::string names;
-    for (const InspectedFile& file : InspectedFiles()) {
-        names += (names.empty() ? "" : ", ") + std::string(file.name);
-    }
-    return names;
 }
 
 }  // namespace tov::cli

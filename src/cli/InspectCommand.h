@@ -24,18 +24,6 @@ struct InspectOptions {
     bool showSecrets = false;  ///< show passwords instead of masking them
 };
 
-/// The file names inspect knows, for its help: "menu.dat".
-std::string InspectedFileNames();
-
-/// How inspect reads a file: the bytes, the model if known, whether to show passwords.
-using FileDecoder = std::function<FileReport(std::span<const std::uint8_t> bytes,
-                                             std::optional<int> model, bool showSecrets)>;
-/// Every file inspect knows with its decoder, in inspect's order (the fuzz target reads them all).
-std::vector<std::pair<std::string_view, FileDecoder>> InspectedDecoders();
-/// The decoder of the file named `fileName` (in any case); null for a name inspect does not
-/// know.
-const FileDecoder* InspectedDecoderOf(std::string_view fileName);
-
 /// Prints what a configuration file holds and whether it is sound, or, for a folder, each
 /// configuration file in it. The file's name says what it is (a name the tool does not write
 /// is read as menu.dat, or as `as`). Exit 0 for sound files, 4 for a sound file holding values

@@ -2,7 +2,9 @@
 
 #include "cli/CliOptions.h"
 #include "common/AppState.h"
+#include "common/LocalDateTime.h"
 #include "common/SettingTexts.h"
+#include "profiles/core/FileKinds.h"
 
 #include <cstdint>
 #include <optional>
@@ -21,15 +23,11 @@ struct PreparedFile {
     std::optional<std::string> confirmation;
 };
 
-/// The file of each command from setting texts already in the file's code page, checked as
-/// the form checks them; a refusal goes to `err` and there is no value. `clock` (menu.dat):
-/// the --clock text, not given: the local clock.
-std::optional<PreparedFile> PrepareMenuFile(const SettingTexts& texts, const AppState& state,
-                                            const std::optional<std::string>& clock,
-                                            CliEnvironment& env, std::ostream& err);
-std::optional<PreparedFile> PrepareMmsFile(const SettingTexts& texts, const AppState& state,
-                                           std::ostream& err);
-std::optional<PreparedFile> PrepareSmtpFile(const SettingTexts& texts, const AppState& state,
-                                            std::ostream& err);
+/// The kind's file from setting texts already in the file's code page, checked as the form
+/// checks them, at the clock reading `now`; a refusal goes to `err` and there is no value, a
+/// note (the clock held to the camera's years) goes there too.
+std::optional<PreparedFile> PrepareFile(const profiles::FileKind& kind, const SettingTexts& texts,
+                                        const AppState& state, const LocalDateTime& now,
+                                        std::ostream& err);
 
 }  // namespace tov::cli

@@ -5,6 +5,7 @@
 #include "common/FilePath.h"
 #include "common/InputFile.h"
 #include "common/Text.h"
+#include "profiles/core/FileKinds.h"
 #include "profiles/core/FileSettings.h"
 #include "profiles/json/ProfileJson.h"
 
@@ -26,12 +27,9 @@ struct Source {
 int RunProfileCommand(const ProfileOptions& options, CliEnvironment& env, std::ostream& out,
                       std::ostream& err) {
     const AppState state = StoredAppState(env);
-    std::optional<int> model;
-    if (options.model) {
-        model = CheckedModel(*options.model, state, err);
-        if (!model) {
-            return kExitBadInput;
-        }
+    const CheckedOption<int> model = CheckedOptionalModel(options.model, state, err);
+    if (!model.ok) {
+        return kExitBadInput;
     }
     std::string sourceText = options.source;
     if (sourceText == kOutCard) {
@@ -56,7 +54,7 @@ int RunProfileCommand(const ProfileOptions& options, CliEnvironment& env, std::o
         return true;
     };
     if (std::filesystem::is_directory(source, ec)) {
-        for (const profiles::ProfileFileKind& kind : profiles::kProfileFiles) {
+        for (const profiles::FileKind& kind : profiles::FileKinds()) {
             const std::filesystem::path inside = source / kind.fileName;
             if (std::filesystem::symlink_status(inside, ec).type() !=
                     std::filesystem::file_type::not_found &&
@@ -65,8 +63,7 @@ int RunProfileCommand(const ProfileOptions& options, CliEnvironment& env, std::o
             }
         }
     } else {
-        const profiles::ProfileFileKind* kind =
-            profiles::ProfileFileByName(PathText(source.filename()));
+        const profiles::FileKind* kind = profiles::FileKindByName(PathText(source.filename()));
         if (kind == nullptr) {
             err << state.message({Printable(sourceText) + " 不是本工具写入的文件",
                                   Printable(sourceText) + " is no file the tool writes"})
@@ -89,10 +86,10 @@ int RunProfileCommand(const ProfileOptions& options, CliEnvironment& env, std::o
         files.push_back({each.member, each.bytes});
     }
     const profiles::Profile profile =
-        profiles::ProfileOfFiles(files, model, options.includeSecrets, env.codec);
+        profiles::ProfileOfFiles(files, model.value, options.includeSecrets, env.codec);
     if (!profile.refused.empty()) {
         for (const auto& [member, reason] : profile.refused) {
-            err << profiles::ProfileFileByMember(member)->fileName << ": " << reason << "\n";
+            err << profiles::FileKindByMember(member)->fileName << ": " << reason << "\n";
         }
         err << state.message({"未写入配置文件", "no profile was written"}) << "\n";
         return kExitBadInput;

@@ -72,8 +72,9 @@ std::optional<profiles::Profile> ParseProfile(const std::string& text, const std
 }  // namespace
 
 std::optional<SettingsFile> ReadSettingsFile(const std::optional<std::string>& path,
-                                             std::string_view member, const AppState& state,
+                                             const profiles::FileKind& kind, const AppState& state,
                                              CliEnvironment& env, std::ostream& err) {
+    const std::string_view member = kind.member;
     if (!path) {
         return SettingsFile{};
     }
@@ -93,7 +94,7 @@ std::optional<SettingsFile> ReadSettingsFile(const std::optional<std::string>& p
         return std::nullopt;
     }
     const std::string where = "--settings " + Printable(*path) + ": ";
-    const std::string file(profiles::ProfileFileByMember(member)->fileName);
+    const std::string file(kind.fileName);
     if (const auto refused = profile->refused.find(member); refused != profile->refused.end()) {
         // The reason is the file's own text: shown, never obeyed.
         const std::string reason = Printable(refused->second);

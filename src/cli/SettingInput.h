@@ -2,6 +2,7 @@
 
 #include "cli/CliOptions.h"
 #include "common/SettingTexts.h"
+#include "profiles/core/FileKinds.h"
 #include "profiles/core/Profile.h"
 
 #include <optional>
@@ -31,11 +32,11 @@ struct SettingsFile {
 };
 
 /// Reads `--settings` (a file, or "-" for standard input) as a profile or, as before, one
-/// file's flat object. From a profile the settings of `member` ("menu", "mms", "smtp"); a
+/// file's flat object. From a profile the settings of the kind's member ("menu"); a
 /// profile without them, or one that says they cannot be written again, is refused. Not
 /// given: no settings. A refusal goes to `err` (never repeating the file's content).
 std::optional<SettingsFile> ReadSettingsFile(const std::optional<std::string>& path,
-                                             std::string_view member, const AppState& state,
+                                             const profiles::FileKind& kind, const AppState& state,
                                              CliEnvironment& env, std::ostream& err);
 
 /// Whether `--settings -` and a `--set KEY=-` of one of `secretKeys` both ask for standard

@@ -71,7 +71,7 @@ bool CheckCardColumns(const profiles::Profile& profile, const std::vector<std::s
 
 std::optional<std::vector<PreparedFile>>
 PrepareProfileFiles(const profiles::Profile& profile, const AppState& state,
-                    const std::optional<std::string>& clock, CliEnvironment& env,
+                    const std::optional<LocalDateTime>& clock, CliEnvironment& env,
                     std::ostream& err) {
     const std::string refusal =
         profiles::ProfileRefusal(profile, state.modelIndex, state.languageIndex);
@@ -79,31 +79,25 @@ PrepareProfileFiles(const profiles::Profile& profile, const AppState& state,
         err << refusal << "\n";
         return std::nullopt;
     }
+    const LocalDateTime now = clock.value_or(env.localTime());
     std::vector<PreparedFile> files;
     bool refused = false;
-    for (const profiles::ProfileFileKind& kind : profiles::kProfileFiles) {
+    for (const profiles::FileKind& kind : profiles::FileKinds()) {
         const auto given = profile.files.find(kind.member);
         if (given == profile.files.end()) {
             continue;
         }
-        // Each file is checked, so that every refusal is told at once.
+        // Each file is checked, so that every refusal is told at once; a clock note is no
+        // refusal and is told all the same.
         std::ostringstream why;
         const auto texts = CollectSettings(given->second, {}, state, env.codec, why,
-                                           profiles::SecretKeysOf(kind.member),
-                                           profiles::AsciiOnlyKeysOf(kind.member));
-        std::optional<PreparedFile> prepared;
-        if (texts) {
-            prepared = kind.member == "menu"  ? PrepareMenuFile(*texts, state, clock, env, why)
-                       : kind.member == "mms" ? PrepareMmsFile(*texts, state, why)
-                                              : PrepareSmtpFile(*texts, state, why);
-        }
+                                           kind.secretKeys(), kind.asciiOnlyKeys());
+        auto prepared = texts ? PrepareFile(kind, *texts, state, now, why) : std::nullopt;
+        Prefixed(std::string(kind.fileName) + ": ", why.str(), err);
         if (!prepared) {
-            Prefixed(std::string(kind.fileName) + ": ", why.str(), err);
             refused = true;
             continue;
         }
-        // A clock note is no refusal: it is told all the same.
-        Prefixed(std::string(kind.fileName) + ": ", why.str(), err);
         files.push_back(std::move(*prepared));
     }
     if (refused) {
@@ -150,10 +144,14 @@ int RunWriteCommand(const ProfileWriteOptions& options, CliEnvironment& env, std
     if (!state) {
         return kExitBadInput;
     }
+    const CheckedOption<LocalDateTime> clock = CheckedOptionalClock(options.clock, *state, err);
+    if (!clock.ok) {
+        return kExitBadInput;
+    }
     // Standard input held the profile: a "-" password cannot come from it too.
     std::vector<std::string> secretNames;
-    for (const profiles::ProfileFileKind& kind : profiles::kProfileFiles) {
-        for (const std::string_view key : profiles::SecretKeysOf(kind.member)) {
+    for (const profiles::FileKind& kind : profiles::FileKinds()) {
+        for (const std::string_view key : kind.secretKeys()) {
             secretNames.emplace_back(key);
             secretNames.push_back(std::string(kind.member) + "." + std::string(key));
         }
@@ -164,7 +162,7 @@ int RunWriteCommand(const ProfileWriteOptions& options, CliEnvironment& env, std
         !ApplySetters(*profile, options.setters, *state, "--set: ", err)) {
         return kExitBadInput;
     }
-    const auto files = PrepareProfileFiles(*profile, *state, options.clock, env, err);
+    const auto files = PrepareProfileFiles(*profile, *state, clock.value, env, err);
     if (!files) {
         return kExitBadInput;
     }

@@ -33,10 +33,11 @@ bool CheckCardColumns(const profiles::Profile& profile, const std::vector<std::s
                       const AppState& state, const std::string& where, std::ostream& err);
 
 /// Checks every file of the profile for the state, as each file command would: the files
-/// ready to write, or nothing, with each refusal on `err` led by its file's name.
+/// ready to write, or nothing, with each refusal on `err` led by its file's name. `clock`: the
+/// checked --clock; not given, the local clock now.
 std::optional<std::vector<PreparedFile>>
 PrepareProfileFiles(const profiles::Profile& profile, const AppState& state,
-                    const std::optional<std::string>& clock, CliEnvironment& env,
+                    const std::optional<LocalDateTime>& clock, CliEnvironment& env,
                     std::ostream& err);
 
 /// Writes the prepared files one after the other into the destination through the write

@@ -1,5 +1,7 @@
 #include "common/Models.h"
 
+#include "common/Text.h"
+
 #include <array>
 
 namespace tov {
@@ -60,6 +62,19 @@ std::string ModelDisplayName(int modelIndex) {
         return "model " + std::to_string(modelIndex);
     }
     return std::string(model.name);
+}
+
+std::optional<int> ModelNamed(std::string_view text) {
+    if (AllDigits(text)) {
+        const std::optional<int> number = ParseInt(text);
+        return number && *number >= 1 && *number <= kModelCount ? number : std::nullopt;
+    }
+    for (const ModelInfo& model : Models()) {
+        if (SameIgnoringCase(text, model.name) || SameIgnoringCase(text, ShortModelName(model))) {
+            return model.index;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace tov

@@ -2,6 +2,7 @@
 
 #include "common/AppState.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,6 +43,11 @@ std::string FormTitle(const ModelInfo& model);
 
 /// The short form of a listed model's name, "9030M".
 std::string_view ShortModelName(const ModelInfo& model);
+
+/// The model a text names, for `--model` and a profile's "model": 1..5 in decimal digits
+/// (leading zeros too: "04"), its list entry ("Tov 9030MG") or its short form ("9030MG"),
+/// ASCII letters without case. Nothing else: no spaces around it, no signs.
+std::optional<int> ModelNamed(std::string_view text);
 
 /// The name of a model for messages: its list entry ("Tov 9030M"), or "model N" outside 1..5.
 std::string ModelDisplayName(int modelIndex);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,44 @@ TEST(Models, EveryModelAndWhatItImplies) {
         EXPECT_EQ(model.cameraModeCount, c.modes);
     }
     EXPECT_EQ(ShortModelName(ModelFor(4)), "9030MG");
+}
+
+// What --model and a profile's "model" take: the documented numbers, list entries and short
+// forms, and nothing that only looks like one.
+TEST(Models, NamedByNumberEntryOrShortForm) {
+    const struct {
+        std::string text;
+        std::optional<int> model;
+    } cases[] = {
+        {"1", 1},
+        {"5", 5},
+        {"04", 4},  // the command line has always taken it
+        {"0002", 2},
+        {"Tov 2740M", 1},
+        {"tov 9030m", 2},
+        {"TOV 2740MG", 3},
+        {"9030MG", 4},
+        {"2760mg", 5},
+        {"", std::nullopt},
+        {"0", std::nullopt},
+        {"6", std::nullopt},
+        {"-1", std::nullopt},
+        {"+4", std::nullopt},
+        {" 4", std::nullopt},
+        {"4 ", std::nullopt},
+        {"4.0", std::nullopt},
+        {"99999999999", std::nullopt},
+        {"9030", std::nullopt},
+        {"2760M", std::nullopt},
+        {"Tov", std::nullopt},
+        {"Tov  9030MG", std::nullopt},
+        {"Tov 9030MG ", std::nullopt},
+        {"9030MGX", std::nullopt},
+        {"\xEF\xBC\x94", std::nullopt},  // a full-width 4
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ModelNamed(c.text), c.model) << c.text;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "camera/core/MenuFile.h"
 
+#include "camera/core/CameraMessages.h"
+#include "camera/core/CameraSettings.h"
+
 #include "camera/core/CameraFields.h"
 #include "common/Checksum.h"
 
@@ -65,6 +68,33 @@ CameraMenuSettings ReadMenuSettings(const MenuRecord& record, Family family) {
     ApplyOpening(CameraFieldTable(), family, settings, [](int) { return 1; });
     ReadFields(CameraFieldTable(), family, std::span(&record, 1), settings);
     return settings;
+}
+
+BuiltFile MenuFileFromTexts(const SettingTexts& texts, const AppState& state,
+                            const LocalDateTime& now) {
+    const CameraSettingsResult settings =
+        ApplyCameraSettings(state.modelIndex, texts, state.languageIndex);
+    if (settings.error) {
+        return {.bytes = {}, .refusal = settings.error, .notes = {}, .confirmation = {}};
+    }
+    BuiltFile built;
+    ClockSnapshot clock = ReadClockSnapshot(now);
+    if (clock.year != now.year || clock.day != now.day) {
+        // The file holds another date than the clock read: say which.
+        const std::string held = ClockText(clock);
+        const std::string range =
+            std::to_string(kClockFirstYear) + ".." + std::to_string(kClockLastYear);
+        std::string note = "clock: ";
+        note += state.message(
+            {"相机时钟的年份只能在 " + range + " 之间；设为 " + held,
+             "the camera's clock takes the years " + range + " only; it is set to " + held});
+        built.notes.push_back(std::move(note));
+    }
+    const MenuRecord record = BuildMenuRecord(settings.settings, FamilyOf(state.modelIndex), clock,
+                                              state.languageByte(), state.TvMode);
+    built.bytes.assign(record.begin(), record.end());
+    built.confirmation = MenuConfirmation(ModelFor(state.modelIndex), false, state.languageIndex);
+    return built;
 }
 
 }  // namespace tov

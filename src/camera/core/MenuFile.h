@@ -4,8 +4,11 @@
 #include "camera/core/ClockSnapshot.h"
 #include "camera/core/MenuLayout.h"
 #include "common/AppState.h"
+#include "common/BuiltFile.h"
 #include "common/FileReport.h"
+#include "common/LocalDateTime.h"
 #include "common/Record60.h"
+#include "common/SettingTexts.h"
 
 #include <cstdint>
 #include <optional>
@@ -51,5 +54,11 @@ CameraMenuSettings ReadMenuSettings(const MenuRecord& record, Family family);
 /// family give the meanings; without it every model's reading of the model-dependent bytes
 /// is given. Sections: "fields" (bytes 0..30), then "firstFamily" and "secondFamily".
 FileReport DecodeMenuFile(std::span<const std::uint8_t> bytes, std::optional<int> modelIndex);
+
+/// What Generate writes from setting texts (in the file's code page) for the state's model,
+/// language and TV mode at the clock reading `now`: the form's checks, then the record, with a
+/// note when the camera's clock takes another date than `now` (a year outside its range).
+BuiltFile MenuFileFromTexts(const SettingTexts& texts, const AppState& state,
+                            const LocalDateTime& now);
 
 }  // namespace tov

@@ -9,6 +9,7 @@
 #include "forms/FieldLook.h"
 #include "forms/FormAccess.h"
 #include "forms/QtText.h"
+#include "profiles/core/FileKinds.h"
 #include "ui_CCameraSetupDlg.h"
 
 #include <algorithm>
@@ -118,14 +119,15 @@ CCameraSetupDlg::CCameraSetupDlg(const AppState& state, Platform& platform, int 
     m_ui->setupUi(this);
     takeClock();
     bindFields(CameraFieldTable(), m_model.family, m_settings, *m_ui, kWidgets);
-    setStoredFile({kMenuFileName,
-                   [this](std::span<const std::uint8_t> bytes) {
-                       return DecodeMenuFile(bytes, m_model.index);
+    const profiles::FileKind& kind = *profiles::FileKindByName(kMenuFileName);
+    setStoredFile({kind.fileName,
+                   [this, decode = kind.decode](std::span<const std::uint8_t> bytes) {
+                       return decode(bytes, m_model.index, true);
                    },
                    [this](std::span<const std::uint8_t> bytes, const FileReport& report) {
                        loadMenuFile(bytes, report);
                    }});
-    setProfileFile({"menu",
+    setProfileFile({kind.member,
                     [this]() -> std::optional<std::vector<std::uint8_t>> {
                         ClockSnapshot clock = m_clock;
                         const MenuRecord record =

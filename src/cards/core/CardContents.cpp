@@ -1,12 +1,10 @@
 #include "cards/core/CardContents.h"
 #include "cards/core/CardMessages.h"
 
-#include "camera/core/MenuFile.h"
 #include "common/FilePath.h"
 #include "common/OwnTexts.h"
 #include "common/Text.h"
-#include "mms/core/MmsFile.h"
-#include "smtp/core/SmtpFile.h"
+#include "profiles/core/FileKinds.h"
 
 #include <algorithm>
 #include <array>
@@ -34,7 +32,13 @@ std::string WithoutFinalSeparator(std::string_view path) {
 }  // namespace
 
 const std::vector<std::string_view>& CameraFileNames() {
-    static const std::vector<std::string_view> names = {kMenuFileName, kMmsFileName, kSmtpFileName};
+    static const std::vector<std::string_view> names = [] {
+        std::vector<std::string_view> all;
+        for (const profiles::FileKind& kind : profiles::FileKinds()) {
+            all.push_back(kind.fileName);
+        }
+        return all;
+    }();
     return names;
 }
 

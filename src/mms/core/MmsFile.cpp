@@ -4,6 +4,7 @@
 #include "mms/core/MmsChoices.h"
 #include "mms/core/MmsFields.h"
 #include "mms/core/MmsLayout.h"
+#include "mms/core/MmsMessages.h"
 #include "mms/core/MmsRules.h"
 
 namespace tov {
@@ -70,6 +71,27 @@ MmsSettings ReadMmsSettings(const RecordFileBody& plain, Family family) {
     ApplyOpening(MmsFieldTable(), family, settings, [](int) { return 1; });
     ReadFields(MmsFieldTable(), family, std::span(plain), settings);
     return settings;
+}
+
+BuiltFile MmsFileFromTexts(const SettingTexts& texts, const AppState& state) {
+    const MmsSettingsResult settings =
+        ApplyMmsSettings(state.modelIndex, texts, state.languageIndex);
+    if (settings.error) {
+        return {.bytes = {}, .refusal = settings.error, .notes = {}, .confirmation = {}};
+    }
+    const ModelInfo& model = ModelFor(state.modelIndex);
+    MmsFileOutcome file =
+        GenerateMmsFile(settings.settings, model, state.languageByte(), state.TvMode);
+    if (file.problem) {
+        return {.bytes = {},
+                .refusal = KeyMessage(file.problem->key, state.message(file.problem->message)),
+                .notes = {},
+                .confirmation = {}};
+    }
+    return {.bytes = std::move(file.bytes),
+            .refusal = {},
+            .notes = {},
+            .confirmation = MmsConfirmation(model, state.languageIndex)};
 }
 
 }  // namespace tov

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/AppState.h"
+#include "common/BuiltFile.h"
 #include "common/FileReport.h"
 #include "common/Models.h"
 #include "common/RecordFile.h"
+#include "common/SettingTexts.h"
 #include "mms/core/MmsChecks.h"
 #include "mms/core/MmsSettings.h"
 
@@ -47,5 +50,9 @@ MmsSettings ReadMmsSettings(const RecordFileBody& plain, Family family);
 /// shown as bytes: printable ASCII as itself, any other byte as \xNN.
 FileReport DecodeMmsFile(std::span<const std::uint8_t> bytes, std::optional<int> modelIndex,
                          bool showSecrets);
+
+/// What Generate writes from setting texts (in the file's code page) for the state's model,
+/// language and TV mode: the form's checks, then GenerateMmsFile's.
+BuiltFile MmsFileFromTexts(const SettingTexts& texts, const AppState& state);
 
 }  // namespace tov

@@ -12,6 +12,7 @@
 #include "mms/core/MmsMessages.h"
 #include "mms/core/MmsRules.h"
 #include "mms/core/MmsTexts.h"
+#include "profiles/core/FileKinds.h"
 #include "ui_CMmsSetupDlg.h"
 
 #include <array>
@@ -93,15 +94,16 @@ CMmsSetupDlg::CMmsSetupDlg(const AppState& state, Platform& platform, int modelI
       m_model(ModelFor(modelIndex)), m_settings(OpeningMmsSettings(modelIndex)) {
     m_ui->setupUi(this);
     bindFields(MmsFieldTable(), m_model.family, m_settings, *m_ui, kWidgets);
-    setStoredFile({kMmsFileName,
-                   [this](std::span<const std::uint8_t> bytes) {
-                       return DecodeMmsFile(bytes, m_model.index, true);
+    const profiles::FileKind& kind = *profiles::FileKindByName(kMmsFileName);
+    setStoredFile({kind.fileName,
+                   [this, decode = kind.decode](std::span<const std::uint8_t> bytes) {
+                       return decode(bytes, m_model.index, true);
                    },
                    [this](std::span<const std::uint8_t> bytes, const FileReport&) {
                        loadSetupFile(bytes);
                    }});
     setProfileFile(
-        {"mms",
+        {kind.member,
          [this]() -> std::optional<std::vector<std::uint8_t>> {
              MmsFileOutcome outcome =
                  GenerateMmsFile(m_settings, m_model, appState().languageByte(), appState().TvMode);

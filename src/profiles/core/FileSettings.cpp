@@ -1,4 +1,5 @@
 #include "profiles/core/FileSettings.h"
+#include "profiles/core/FileKinds.h"
 
 #include "camera/core/CameraChoices.h"
 #include "camera/core/CameraFields.h"
@@ -133,16 +134,6 @@ FileSettings Checked(FileSettings result, FieldTable<S> table, Family family, co
     return result;
 }
 
-FileReport Decode(std::string_view member, std::span<const std::uint8_t> bytes, int modelIndex) {
-    if (member == "menu") {
-        return DecodeMenuFile(bytes, modelIndex);
-    }
-    if (member == "mms") {
-        return DecodeMmsFile(bytes, modelIndex, false);
-    }
-    return DecodeSmtpFile(bytes, modelIndex, false);
-}
-
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) {
@@ -154,10 +145,11 @@ std::string Joined(const std::vector<std::string>& lines) {
 }  // namespace
 
 bool ModelWritesFile(int modelIndex, std::string_view member, std::span<const std::uint8_t> bytes) {
-    if (member == "smtp" && !ModelFor(modelIndex).hasEmailForm) {
+    const FileKind* kind = FileKindByMember(member);
+    if (kind == nullptr || !WrittenBy(*kind, ModelFor(modelIndex))) {
         return false;
     }
-    const FileReport report = Decode(member, bytes, modelIndex);
+    const FileReport report = kind->decode(bytes, modelIndex, false);
     return !report.damaged() && report.notes.empty();
 }
 
@@ -176,15 +168,15 @@ std::vector<int> ModelsWriting(
 
 FileSettings SettingsOfFile(std::string_view member, std::span<const std::uint8_t> bytes,
                             const ReadingOptions& options, const FileTextCodec& codec) {
-    const int modelIndex = options.modelIndex;
-    const ModelInfo& model = ModelFor(modelIndex);
-    if (ProfileFileByMember(member) == nullptr) {
+    const FileKind* kind = FileKindByMember(member);
+    if (kind == nullptr) {
         return {{}, "no file of a profile"};
     }
-    if (member == "smtp" && !model.hasEmailForm) {
-        return {{}, std::string(model.name) + " has no e-mail settings"};
+    const ModelInfo& model = ModelFor(options.modelIndex);
+    if (std::string refusal = kind->refusesModel(model, kEnglish); !refusal.empty()) {
+        return {{}, std::move(refusal)};
     }
-    const FileReport report = Decode(member, bytes, modelIndex);
+    const FileReport report = kind->decode(bytes, options.modelIndex, false);
     if (report.damaged()) {
         return {{}, "the file is damaged (" + Joined(report.problems) + ")"};
     }
@@ -193,58 +185,70 @@ FileSettings SettingsOfFile(std::string_view member, std::span<const std::uint8_
                 "it holds values no form of the " + std::string(model.name) + " writes (" +
                     Joined(report.notes) + ")"};
     }
-    if (member == "menu") {
-        if (report.factory) {
-            return {{}, "it is the factory-settings file, which `menu --factory` writes"};
-        }
-        MenuRecord record{};
-        std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());
-        const CameraMenuSettings settings = ReadMenuSettings(record, model.family);
-        return Checked(
-            TextsOf(
-                CameraFieldTable(), model.family, settings,
-                [modelIndex](int list) { return CameraChoices(list, modelIndex, kEnglish); },
-                options, codec),
-            CameraFieldTable(), model.family, settings, options, codec,
-            [&](const SettingTexts& texts) {
-                const CameraSettingsResult again = ApplyCameraSettings(modelIndex, texts, kEnglish);
-                return std::pair{again.settings, again.error};
-            });
+    return kind->toTexts(bytes, report, options, codec);
+}
+
+FileSettings MenuFileTexts(std::span<const std::uint8_t> bytes, const FileReport& report,
+                           const ReadingOptions& options, const FileTextCodec& codec) {
+    const int modelIndex = options.modelIndex;
+    const ModelInfo& model = ModelFor(modelIndex);
+    if (report.factory) {
+        return {{}, "it is the factory-settings file, which `menu --factory` writes"};
     }
-    const RecordFileBody plain = ReadRecordFile(bytes).plain;
-    if (member == "mms") {
-        const MmsSettings settings = ReadMmsSettings(plain, model.family);
-        // Manual mode has no operator list: the form takes no country or operator there.
-        const bool manual = settings.mode == kMmsManual;
-        FileSettings result = TextsOf(
-            MmsFieldTable(), model.family, settings,
-            [&](int list) {
-                const int mode = list == kMmsBearerList ? kMmsManual : kMmsAuto;
-                return MmsChoices(list, model, kEnglish, mode, settings.countryIndex);
-            },
-            options, codec,
-            [&](std::string_view key) {
-                const Field<MmsSettings>* field = FindField(MmsFieldTable(), key);
-                return IsLocked(MmsFieldTable(), *field, settings) ||
-                       (manual && (key == "country" || key == "operator"));
-            });
-        // Manual mode writes its own mark in place of the country: the country is not read.
-        MmsSettings file = settings;
-        return Checked(std::move(result), MmsFieldTable(), model.family, file, options, codec,
-                       [&](const SettingTexts& texts) {
-                           MmsSettingsResult again = ApplyMmsSettings(modelIndex, texts, kEnglish);
-                           if (again.settings.mode == kMmsAuto) {
-                               // What Generate writes in Auto mode: the operator's preset.
-                               LoadMmsPreset(again.settings, again.settings.countryIndex,
-                                             again.settings.operatorIndex);
-                           } else {
-                               again.settings.countryIndex = file.countryIndex;
-                               again.settings.operatorIndex = file.operatorIndex;
-                           }
-                           return std::pair{again.settings, again.error};
-                       });
-    }
-    const SmtpSettings settings = ReadSmtpSettings(plain, model.family);
+    MenuRecord record{};
+    std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());
+    const CameraMenuSettings settings = ReadMenuSettings(record, model.family);
+    return Checked(
+        TextsOf(
+            CameraFieldTable(), model.family, settings,
+            [modelIndex](int list) { return CameraChoices(list, modelIndex, kEnglish); }, options,
+            codec),
+        CameraFieldTable(), model.family, settings, options, codec, [&](const SettingTexts& texts) {
+            const CameraSettingsResult again = ApplyCameraSettings(modelIndex, texts, kEnglish);
+            return std::pair{again.settings, again.error};
+        });
+}
+
+FileSettings MmsFileTexts(std::span<const std::uint8_t> bytes, const FileReport&,
+                          const ReadingOptions& options, const FileTextCodec& codec) {
+    const int modelIndex = options.modelIndex;
+    const ModelInfo& model = ModelFor(modelIndex);
+    const MmsSettings settings = ReadMmsSettings(ReadRecordFile(bytes).plain, model.family);
+    // Manual mode has no operator list: the form takes no country or operator there.
+    const bool manual = settings.mode == kMmsManual;
+    FileSettings result = TextsOf(
+        MmsFieldTable(), model.family, settings,
+        [&](int list) {
+            const int mode = list == kMmsBearerList ? kMmsManual : kMmsAuto;
+            return MmsChoices(list, model, kEnglish, mode, settings.countryIndex);
+        },
+        options, codec,
+        [&](std::string_view key) {
+            const Field<MmsSettings>* field = FindField(MmsFieldTable(), key);
+            return IsLocked(MmsFieldTable(), *field, settings) ||
+                   (manual && (key == "country" || key == "operator"));
+        });
+    // Manual mode writes its own mark in place of the country: the country is not read.
+    return Checked(std::move(result), MmsFieldTable(), model.family, settings, options, codec,
+                   [&](const SettingTexts& texts) {
+                       MmsSettingsResult again = ApplyMmsSettings(modelIndex, texts, kEnglish);
+                       if (again.settings.mode == kMmsAuto) {
+                           // What Generate writes in Auto mode: the operator's preset.
+                           LoadMmsPreset(again.settings, again.settings.countryIndex,
+                                         again.settings.operatorIndex);
+                       } else {
+                           again.settings.countryIndex = settings.countryIndex;
+                           again.settings.operatorIndex = settings.operatorIndex;
+                       }
+                       return std::pair{again.settings, again.error};
+                   });
+}
+
+FileSettings SmtpFileTexts(std::span<const std::uint8_t> bytes, const FileReport&,
+                           const ReadingOptions& options, const FileTextCodec& codec) {
+    const int modelIndex = options.modelIndex;
+    const ModelInfo& model = ModelFor(modelIndex);
+    const SmtpSettings settings = ReadSmtpSettings(ReadRecordFile(bytes).plain, model.family);
     const bool manual = settings.mode == kSmtpManual;
     return Checked(
         TextsOf(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/FileReport.h"
 #include "common/FileTextCodec.h"
 #include "common/SettingTexts.h"
 #include "profiles/core/Profile.h"
@@ -34,6 +35,15 @@ struct ReadingOptions {
 /// form of the model writes, and the factory menu.dat are refused with the reason.
 FileSettings SettingsOfFile(std::string_view member, std::span<const std::uint8_t> bytes,
                             const ReadingOptions& options, const FileTextCodec& codec);
+
+/// Each kind's reading of a sound file (the file kinds' table names them; see
+/// FileKind::toTexts).
+FileSettings MenuFileTexts(std::span<const std::uint8_t> bytes, const FileReport& report,
+                           const ReadingOptions& options, const FileTextCodec& codec);
+FileSettings MmsFileTexts(std::span<const std::uint8_t> bytes, const FileReport& report,
+                          const ReadingOptions& options, const FileTextCodec& codec);
+FileSettings SmtpFileTexts(std::span<const std::uint8_t> bytes, const FileReport& report,
+                           const ReadingOptions& options, const FileTextCodec& codec);
 
 /// Whether the form of `modelIndex` could have written `bytes` as `member`'s file: sound, no
 /// value the form does not write, and the model has the form.

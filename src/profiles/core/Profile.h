@@ -2,7 +2,6 @@
 
 #include "common/SettingTexts.h"
 
-#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,22 +15,6 @@ namespace tov::profiles {
 
 /// The profile format this tool writes and reads.
 inline constexpr int kProfileFormat = 1;
-
-/// A file a profile holds settings of: its member in the profile and the file's name.
-struct ProfileFileKind {
-    std::string_view member;    ///< "menu", "mms", "smtp": the command that writes the file
-    std::string_view fileName;  ///< "menu.dat"
-};
-inline constexpr std::array<ProfileFileKind, 3> kProfileFiles{{
-    {"menu", "menu.dat"},
-    {"mms", "setup.dat"},
-    {"smtp", "smtp.dat"},
-}};
-
-/// The kind a member names ("menu"), or null.
-const ProfileFileKind* ProfileFileByMember(std::string_view member);
-/// The kind a file name names (any case: FAT keeps the case it was given), or null.
-const ProfileFileKind* ProfileFileByName(std::string_view fileName);
 
 struct Profile {
     int format = kProfileFormat;
@@ -51,10 +34,6 @@ std::vector<std::string_view> AsciiOnlyKeysOf(std::string_view member);
 bool HoldsSecrets(const Profile& profile);
 /// Leaves out every password.
 void RemoveSecrets(Profile& profile);
-
-/// The model a text names: 1..5, its list entry ("Tov 9030MG") or its short form ("9030MG"),
-/// ASCII letters without case.
-std::optional<int> ModelNamed(std::string_view text);
 
 /// Why the profile cannot be written for `modelIndex`: a file refused when it was read, the
 /// e-mail settings for a model without the e-mail form, no file at all. Empty when it can.

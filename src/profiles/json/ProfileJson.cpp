@@ -3,6 +3,7 @@
 #include "common/AppState.h"
 #include "common/Models.h"
 #include "common/Text.h"
+#include "profiles/core/FileKinds.h"
 
 #include <nlohmann/json.hpp>
 
@@ -100,7 +101,7 @@ std::string ProfileJson(const Profile& profile) {
     if (profile.model) {
         json["model"] = ModelFor(*profile.model).name;
     }
-    for (const ProfileFileKind& kind : kProfileFiles) {
+    for (const FileKind& kind : FileKinds()) {
         const auto file = profile.files.find(kind.member);
         if (file == profile.files.end()) {
             continue;
@@ -206,7 +207,7 @@ std::optional<Profile> ParseProfileJson(std::string_view text, const std::string
             }
             continue;
         }
-        if (ProfileFileByMember(member) == nullptr) {
+        if (FileKindByMember(member) == nullptr) {
             const std::string shown = Quoted(member);
             return refuse(shown + " 不是配置文件的成员（format、model、menu、mms、smtp）",
                           shown + " is no member of a profile (format, model, menu, mms, smtp)");

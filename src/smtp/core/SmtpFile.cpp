@@ -2,6 +2,7 @@
 
 #include "smtp/core/SmtpFields.h"
 #include "smtp/core/SmtpLayout.h"
+#include "smtp/core/SmtpMessages.h"
 
 #include <algorithm>
 
@@ -56,6 +57,43 @@ SmtpSettings ReadSmtpSettings(const RecordFileBody& plain, Family family) {
     SmtpSettings settings;
     ReadFields(SmtpFieldTable(), family, std::span(plain), settings);
     return settings;
+}
+
+SmtpFileOutcome GenerateSmtpFile(const SmtpSettings& settings, Family family, int languageByte,
+                                 int languageIndex) {
+    const SmtpSettings written = WithGprsPreset(settings);
+    if (auto failure = ValidateSmtpSettings(written, family, languageIndex)) {
+        return {{}, std::move(failure)};
+    }
+    return {BuildSmtpFile(written, family, languageByte), std::nullopt};
+}
+
+BuiltFile SmtpFileFromTexts(const SettingTexts& texts, const AppState& state) {
+    const ModelInfo& model = ModelFor(state.modelIndex);
+    if (!model.hasEmailForm) {
+        return {.bytes = {},
+                .refusal = NoEmailFormMessage(model, state.languageIndex),
+                .notes = {},
+                .confirmation = {}};
+    }
+    const SmtpSettingsResult settings =
+        ApplySmtpSettings(state.modelIndex, texts, state.languageIndex);
+    if (settings.error) {
+        return {.bytes = {}, .refusal = settings.error, .notes = {}, .confirmation = {}};
+    }
+    // The checks passed in the settings already; the form's Generate runs them all the same.
+    SmtpFileOutcome file = GenerateSmtpFile(settings.settings, model.family, state.languageByte(),
+                                            state.languageIndex);
+    if (file.problem) {
+        return {.bytes = {},
+                .refusal = KeyMessage(file.problem->key, file.problem->keyedMessage),
+                .notes = {},
+                .confirmation = {}};
+    }
+    return {.bytes = std::move(file.bytes),
+            .refusal = {},
+            .notes = {},
+            .confirmation = SmtpConfirmation(model, state.languageIndex)};
 }
 
 }  // namespace tov

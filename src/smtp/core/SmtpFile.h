@@ -1,8 +1,11 @@
 #pragma once
 
 #include "common/AppState.h"
+#include "common/BuiltFile.h"
 #include "common/FileReport.h"
 #include "common/RecordFile.h"
+#include "common/SettingTexts.h"
+#include "smtp/core/SmtpChecks.h"
 #include "smtp/core/SmtpSettings.h"
 
 #include <cstdint>
@@ -36,5 +39,19 @@ SmtpSettings ReadSmtpSettings(const RecordFileBody& plain, Family family);
 /// "fields", then "firstFamily" and "secondFamily".
 FileReport DecodeSmtpFile(std::span<const std::uint8_t> bytes, std::optional<int> modelIndex,
                           bool showSecrets);
+
+/// What Generate writes, or why it writes nothing: the operator's preset in Auto mode (into a
+/// copy: the form's own texts stay empty), the checks, then the file.
+struct SmtpFileOutcome {
+    std::vector<std::uint8_t> bytes;
+    std::optional<SmtpCheckFailure> problem;
+};
+SmtpFileOutcome GenerateSmtpFile(const SmtpSettings& settings, Family family, int languageByte,
+                                 int languageIndex);
+
+/// What Generate writes from setting texts (in the file's code page) for the state's model and
+/// language: the form's checks, then GenerateSmtpFile's. A model without the e-mail form is
+/// refused.
+BuiltFile SmtpFileFromTexts(const SettingTexts& texts, const AppState& state);
 
 }  // namespace tov

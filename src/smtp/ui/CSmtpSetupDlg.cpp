@@ -5,6 +5,7 @@
 #include "forms/FormAccess.h"
 #include "forms/QtText.h"
 #include "forms/WindowFit.h"
+#include "profiles/core/FileKinds.h"
 #include "smtp/core/SmtpChecks.h"
 #include "smtp/core/SmtpChoices.h"
 #include "smtp/core/SmtpFields.h"
@@ -98,10 +99,11 @@ CSmtpSetupDlg::CSmtpSetupDlg(const AppState& state, Platform& platform, int mode
       m_model(ModelFor(modelIndex)), m_settings(OpeningSmtpSettings(m_model.family)) {
     m_ui->setupUi(this);
     bindFields(SmtpFieldTable(), m_model.family, m_settings, *m_ui, kWidgets);
+    const profiles::FileKind& kind = *profiles::FileKindByName(kSmtpFileName);
     setStoredFile(
-        {kSmtpFileName,
-         [this](std::span<const std::uint8_t> bytes) {
-             return DecodeSmtpFile(bytes, m_model.index, true);
+        {kind.fileName,
+         [this, decode = kind.decode](std::span<const std::uint8_t> bytes) {
+             return decode(bytes, m_model.index, true);
          },
          [this](std::span<const std::uint8_t> bytes, const FileReport&) {
              m_settings = ReadSmtpSettings(ReadRecordFile(bytes).plain, m_model.family);
@@ -110,15 +112,15 @@ CSmtpSetupDlg::CSmtpSetupDlg(const AppState& state, Platform& platform, int mode
          }});
 
     setProfileFile(
-        {"smtp",
+        {kind.member,
          [this]() -> std::optional<std::vector<std::uint8_t>> {
-             const SmtpSettings written = WithGprsPreset(m_settings);
-             if (const auto failure =
-                     ValidateSmtpSettings(written, m_model.family, appState().languageIndex)) {
-                 this->platform().ShowMessage(failure->message);
+             SmtpFileOutcome outcome = GenerateSmtpFile(
+                 m_settings, m_model.family, appState().languageByte(), appState().languageIndex);
+             if (outcome.problem) {
+                 this->platform().ShowMessage(outcome.problem->message);
                  return std::nullopt;
              }
-             return BuildSmtpFile(written, m_model.family, appState().languageByte());
+             return std::move(outcome.bytes);
          },
          [this](const SettingTexts& texts,
                 std::string& refusal) -> std::optional<std::vector<std::uint8_t>> {
