@@ -24,7 +24,7 @@ struct KindCase {
     std::string_view shouted;  // as a FAT card may show it
     std::string_view member;
     std::vector<int> models;
-    bool passwords;
+    std::vector<std::string_view> secrets;
     std::size_t size;
     // What Generate needs over the form's opening values.
     SettingTexts needed;
@@ -32,19 +32,19 @@ struct KindCase {
 
 const std::vector<KindCase>& Cases() {
     static const std::vector<KindCase> cases = {
-        {"menu.dat", "MENU.DAT", "menu", {1, 2, 3, 4, 5}, false, 60, {}},
+        {"menu.dat", "MENU.DAT", "menu", {1, 2, 3, 4, 5}, {}, 60, {}},
         {"setup.dat",
          "Setup.Dat",
          "mms",
          {1, 2, 3, 4, 5},
-         true,
+         {"mmsPassword"},
          720,
          {{"phone1", "07700900123"}, {"email", "me@example.com"}}},
         {"smtp.dat",
          "SMTP.DAT",
          "smtp",
          {3, 4, 5},
-         true,
+         {"senderPassword", "gprsPassword"},
          720,
          {{"smtpServer", "smtp.example.com"},
           {"port", "465"},
@@ -75,8 +75,16 @@ TEST(FileKinds, NameMemberAndModelsFindOneAnother) {
             }
         }
         EXPECT_EQ(writing, c.models);
-        EXPECT_EQ(HoldsPasswords(kind), c.passwords);
+        EXPECT_EQ(kind.secretKeys(), c.secrets);
+        EXPECT_EQ(HoldsPasswords(kind), !c.secrets.empty());
+        EXPECT_EQ(kind.secretRecords().size(), c.secrets.size());
     }
+    // Keys by family: the 9030 models' camera form alone has the beep.
+    const FileKind& menu = *FileKindByMember("menu");
+    EXPECT_TRUE(menu.takesKey("videoLength", Family::First));
+    EXPECT_TRUE(menu.takesKey("beepSound", Family::Second));
+    EXPECT_FALSE(menu.takesKey("beepSound", Family::First));
+    EXPECT_FALSE(menu.takesKey("mmsPassword", Family::Second));
     EXPECT_EQ(FileKindByName("menu.dat.tmp"), nullptr);
     EXPECT_EQ(FileKindByMember("MENU"), nullptr);
     EXPECT_EQ(FileKindNames(), "menu.dat, setup.dat, smtp.dat");
