@@ -16,6 +16,7 @@
 #include <charconv>
 #include <fstream>
 #include <mutex>
+#include <shared_mutex>
 #include <sstream>
 #include <thread>
 
@@ -290,11 +291,25 @@ private:
             return;
         }
 
-        // The eject goes through D-Bus or a helper program: one at a time, as this program
-        // runs no Qt event loop of its own.
-        std::mutex ejecting;
+        // Listing the cards opens each card's root folder, and an unmount at that moment
+        // fails as busy: no card is listed (by the batch or by a write's check) while one is
+        // ejected. The ejects go one at a time too (D-Bus or a helper program, and this
+        // program runs no Qt event loop of its own).
+        std::shared_mutex ejecting;
+        CliEnvironment env = m_env;
+        if (m_env.listCards) {
+            env.listCards = [&] {
+                const std::shared_lock lock(ejecting);
+                return m_env.listCards();
+            };
+        }
+        env.ejectCard = [&](const cards::Card& card) {
+            const std::unique_lock lock(ejecting);
+            return m_env.ejectCard ? m_env.ejectCard(card)
+                                   : EjectResult{false, "cannot eject here"};
+        };
         batch::CardBatchSeams seams;
-        seams.listCards = m_env.listCards;
+        seams.listCards = env.listCards;
         seams.start = [&](std::size_t job,
                           const cards::Card& card) -> std::function<batch::CardWrite()> {
             std::vector<PreparedFile> files = prepared[job];
@@ -306,12 +321,12 @@ private:
                 }
             }
             const bool dryRun = m_options.common.dryRun;
-            return [this, files = std::move(files), card, dryRun] {
+            return [this, &env, files = std::move(files), card, dryRun] {
                 std::ostringstream said;
                 std::ostringstream failed;
                 const int result =
                     WritePreparedFiles(files, writes::Destination{card.mountPoint, card}, m_state,
-                                       m_options.common, m_env, said, failed);
+                                       m_options.common, env, said, failed);
                 if (result != kExitOk) {
                     return batch::CardWrite{batch::CardResult::Failed,
                                             FailureReason(said.str(), failed.str())};
@@ -320,11 +335,7 @@ private:
                     dryRun ? batch::CardResult::Checked : batch::CardResult::Written, ""};
             };
         };
-        seams.eject = [&](const cards::Card& card) {
-            const std::lock_guard lock(ejecting);
-            return m_env.ejectCard ? m_env.ejectCard(card)
-                                   : EjectResult{false, "cannot eject here"};
-        };
+        seams.eject = env.ejectCard;
         seams.stopRequested = [] {
             return BatchStopRequested().load();
         };

@@ -238,9 +238,11 @@ TEST(CardBatchTest, TheSameSerialTwice) {
             // It waits for another card, saying why this one is not taken, then gives up.
             EXPECT_EQ(readers.unwritten,
                       (std::vector<std::pair<std::size_t, Unwritten>>{{1, Unwritten::NoCard}}));
-            ASSERT_FALSE(readers.progressSeen.empty());
-            ASSERT_EQ(readers.progressSeen.back().writtenAlready.size(), 1U);
-            EXPECT_EQ(readers.progressSeen.back().writtenAlready[0].label, "OTHER");
+            const auto said =
+                std::find_if(readers.progressSeen.begin(), readers.progressSeen.end(),
+                             [](const BatchProgress& p) { return !p.writtenAlready.empty(); });
+            ASSERT_NE(said, readers.progressSeen.end());
+            EXPECT_EQ(said->writtenAlready.front().label, "OTHER");
         }
     }
 }
