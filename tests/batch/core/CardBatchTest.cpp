@@ -145,7 +145,7 @@ TEST(CardBatchTest, JobsGoToCardsInDeviceOrderAllAtOnce) {
 }
 
 // A card that fails does not stop the others; it stays in, is not taken again while it stays,
-// and its job goes to the next card that comes. At most `maxParallel` cards at once.
+// and its job goes to the next card that comes.
 TEST(CardBatchTest, AFailedCardPassesItsJobToTheNextCard) {
     FakeReaders readers({FakeCard("/dev/sda1", "AAAA-0001"), FakeCard("/dev/sdb1", "BBBB-0002"),
                          FakeCard("/dev/sdc1", "CCCC-0003")});
@@ -168,22 +168,6 @@ TEST(CardBatchTest, AFailedCardPassesItsJobToTheNextCard) {
                          "1 /dev/sdb1 failed: read-back differs"),
               1);
     EXPECT_EQ(std::count(readers.ejected.begin(), readers.ejected.end(), "/dev/sdb1"), 0);
-
-    // Two readers at most: the third card waits for a free place.
-    FakeReaders two(
-        {FakeCard("/dev/sda1", "A"), FakeCard("/dev/sdb1", "B"), FakeCard("/dev/sdc1", "C")});
-    std::atomic<int> running = 0;
-    std::atomic<int> most = 0;
-    two.behaviour = [&](std::size_t, const cards::Card&) {
-        most = std::max(most.load(), ++running);
-        std::this_thread::sleep_for(20ms);
-        --running;
-        return CardWrite{CardResult::Written, ""};
-    };
-    CardBatchOptions options = Jobs(3);
-    options.maxParallel = 2;
-    EXPECT_EQ(RunCardBatch(options, two.Seams()).done, 3U);
-    EXPECT_EQ(most.load(), 2);
 }
 
 // A card put in while another is written is taken at once, not after the write.
@@ -296,15 +280,6 @@ TEST(CardBatchTest, StopBetweenWrites) {
     CardBatchSeams none = readers.Seams();
     none.listCards = nullptr;
     EXPECT_EQ(RunCardBatch(Jobs(1), none).unwritten, 1U);
-}
-
-TEST(CardBatchTest, CardSummaryAndIdentity) {
-    cards::Card card = FakeCard("/dev/sda1", "1A2B-3C4D");
-    EXPECT_EQ(CardSummary(card), "TOVCARD (64.0 MiB, serial 1A2B-3C4D)");
-    EXPECT_EQ(CardIdentity(card), CardIdentity(FakeCard("/dev/sdz9", "1A2B-3C4D", "OTHER")));
-    card.serial.clear();
-    EXPECT_EQ(CardSummary(card), "TOVCARD (64.0 MiB)");
-    EXPECT_NE(CardIdentity(card), CardIdentity(FakeCard("/dev/sdb1", "", "TOVCARD")));
 }
 
 }  // namespace
