@@ -53,7 +53,7 @@ mount_card() {
     timeout "$step_timeout" mount.exfat-fuse "${device_of[$1]}" "/media/$1" 2>/dev/null
 }
 
-# The profile of a busy camera: all three files.
+# A camera and e-mail profile: menu.dat and smtp.dat on each card.
 printf '{"format": 1, "model": "Tov 9030MG", "menu": {"videoLength": 30},
   "smtp": {"mode": "Manual", "apn": "internet", "smtpServer": "smtp.example.com",
            "port": "25", "senderEmail": "cam@example.com", "senderPassword": "pw-secret",

@@ -202,9 +202,10 @@ private:
     void OneEntry(std::size_t n) {
         Outcome outcome = OutcomeOf(n);
         if (m_entries[n].leftOut) {
-            Report(n, outcome, "left out",
-                   "--copies " + Printable(m_options.copies.value_or("")) +
-                       " takes the card lines before it");
+            std::string reason = "--copies ";
+            reason += Printable(m_options.copies.value_or(""));
+            reason += " takes the card lines before it";
+            Report(n, outcome, "left out", reason);
             return;
         }
         if (BatchStopRequested().load()) {
@@ -237,30 +238,32 @@ private:
         Report(n, outcome, m_options.common.dryRun ? "would write" : "written", "");
     }
 
+    // Built by appending: GCC 12 at -O3 warns falsely on a literal plus a string.
     std::string ProgressText(const batch::BatchProgress& progress) const {
-        std::string text =
-            std::to_string(progress.done) + " of " + std::to_string(progress.target) +
-            (m_options.common.dryRun ? " checked (--dry-run)" : " written and verified");
-        if (!progress.writing.empty()) {
-            std::string names;
-            for (const cards::Card& card : progress.writing) {
-                names += (names.empty() ? "" : ", ") + batch::CardSummary(card);
+        std::string text = std::to_string(progress.done);
+        text += " of ";
+        text += std::to_string(progress.target);
+        text += m_options.common.dryRun ? " checked (--dry-run)" : " written and verified";
+        const auto each = [&](const std::vector<cards::Card>& list, std::string_view lead,
+                              std::string_view between, std::string_view after) {
+            for (std::size_t n = 0; n < list.size(); ++n) {
+                text += n == 0 ? lead : between;
+                text += batch::CardSummary(list[n]);
+                text += after;
             }
-            text += (m_options.common.dryRun ? "; checking " : "; writing ") + names;
-        }
-        for (const cards::Card& card : progress.writtenAlready) {
-            text += "; " + batch::CardSummary(card) +
-                    " was written in this batch already (--again writes it once more)";
-        }
-        for (const cards::Card& card : progress.failedHere) {
-            text += "; " + batch::CardSummary(card) + " failed (take it out to try it again)";
-        }
+        };
+        each(progress.writing, m_options.common.dryRun ? "; checking " : "; writing ", ", ", "");
+        each(progress.writtenAlready, "; ", "; ",
+             " was written in this batch already (--again writes it once more)");
+        each(progress.failedHere, "; ", "; ", " failed (take it out to try it again)");
         for (const cards::Card& card : progress.unusable) {
-            std::string warnings;
-            for (const std::string& warning : cards::CardWarnings(card)) {
-                warnings += (warnings.empty() ? "" : ", ") + warning;
+            text += "; ";
+            text += batch::CardSummary(card);
+            const std::vector<std::string> warnings = cards::CardWarnings(card);
+            for (std::size_t n = 0; n < warnings.size(); ++n) {
+                text += n == 0 ? ": " : ", ";
+                text += warnings[n];
             }
-            text += "; " + batch::CardSummary(card) + ": " + warnings;
         }
         if (progress.stopping) {
             text += "; stopping: the cards being written are finished first";
@@ -446,7 +449,8 @@ int RunBatchCommand(const BatchOptions& options, CliEnvironment& env, std::ostre
         const std::string& text = *options.copies;
         std::size_t value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-        const std::string given = "--copies " + Printable(text);
+        std::string given = "--copies ";
+        given += Printable(text);
         if (error != std::errc() || end != text.data() + text.size() || value < 1 ||
             value > kMaxCopies) {
             err << given << ": give the number of cards, 1 to " << kMaxCopies << "\n";
