@@ -61,3 +61,6 @@ awk -F, '/^name,/ { table = 1; next } table {
         printf "| Core: %s | %.0f %s | – | – | – |\n", $1, $3, $5
     }
 }' "$work/core.csv"
+# Four exFAT cards on loop devices, written by one batch at once and one after the other
+# (root and FUSE; a row says why where it cannot run).
+./bench/parallel-cards.sh "$build/src/cli/tovbrenn-cli"

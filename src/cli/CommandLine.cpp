@@ -210,12 +210,15 @@ CLI::App& AddBatchCommand(CLI::App& app, BatchOptions& options) {
                 "Write the results as CSV: destination, card, files, result, reason");
     command->add_flag("--again", options.again,
                       "Write a card this batch has written already (refused otherwise)");
+    AddOptional(*command, "--copies", options.copies,
+                "Write N cards: a lone \"card\" line N times, else the first N \"card\" lines");
     AddCommonOptions(*command, options.common);
     AddOptional(*command, "--clock", options.clock,
                 "Camera clock \"YYYY-MM-DD HH:MM:SS\" instead of the local clock");
-    command->footer("A line with a bad value is reported and skipped. Ctrl+C stops before the "
-                    "next card; a write under way is finished first. Exit 0 all written, 2 a "
-                    "line skipped, 1 a write failed or the batch was stopped.");
+    command->footer("\"card\" lines go to every card there at once. A line with a bad value is "
+                    "reported and skipped. Ctrl+C stops before the next card; the writes under "
+                    "way are finished first. Exit 0 all written, 2 a line skipped, 1 a write "
+                    "failed or the batch was stopped.");
     return *command;
 }
 

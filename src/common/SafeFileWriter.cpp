@@ -4,6 +4,7 @@
 #include "common/SafeFileWriterDetail.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <random>
@@ -134,8 +135,9 @@ bool& Stale() {
     return stale;
 }
 
-unsigned& Renames() {
-    static unsigned renames = 0;
+// Counted by every write, and a batch writes several cards at once.
+std::atomic<unsigned>& Renames() {
+    static std::atomic<unsigned> renames = 0;
     return renames;
 }
 

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 namespace tov::cli {
 namespace {
@@ -152,7 +154,7 @@ TEST_F(BatchCommandTest, LogCellsAreSafeToOpen) {
         "skipped,\"menu.dat: serialChars: \"\"A0!3\"\" must be four characters of 0-9 and A-Z "
         "(e.g. A9Z0); nothing was written\"\n";
     EXPECT_EQ(Read(log), "destination,card,files,result,reason\n"
-                         "card,'=1+1,menu.dat setup.dat,written,'-busy\n"
+                         "card,'=1+1 (64.0 MiB),menu.dat setup.dat,written,'-busy\n"
                          "'@x,,," +
                              skipped + "\\x1B[2J\\x07,,," + skipped);
     EXPECT_EQ(run.out.find_first_of("\x1b\x07"), std::string::npos) << run.out;
@@ -173,14 +175,18 @@ TEST_F(BatchCommandTest, CardLinesWaitWriteEjectAndStop) {
         c.totalBytes = 64ULL << 20;
         return c;
     };
-    // The first card stays in for a few looks after its eject, then the second comes.
+    // The first card stays in for a few looks after its eject, then the second comes. The
+    // cards are listed and ejected from the batch's threads too.
+    std::mutex lock;
     std::vector<std::string> ejected;
     int looksAfterEject = 0;
     env.listCards = [&] {
+        const std::lock_guard guard(lock);
         const bool first = ejected.empty() || ++looksAfterEject <= 3;
         return std::vector<cards::Card>{first ? card(firstCard, "ONE") : card(secondCard, "TWO")};
     };
     env.ejectCard = [&](const cards::Card& c) {
+        const std::lock_guard guard(lock);
         ejected.push_back(c.label);
         return EjectResult{true, "The card may be removed now."};
     };
@@ -191,10 +197,13 @@ TEST_F(BatchCommandTest, CardLinesWaitWriteEjectAndStop) {
     EXPECT_EQ(ejected, (std::vector<std::string>{"ONE", "TWO"}));
     EXPECT_EQ(ReadBytes(firstCard.path() / "menu.dat").at(28), 1);
     EXPECT_EQ(ReadBytes(secondCard.path() / "menu.dat").at(28), 2);
-    EXPECT_NE(run.err.find("this card was written in this batch already"), std::string::npos)
-        << run.err;
-    EXPECT_NE(run.out.find("card 1 of 2: card (ONE): written: ejected; insert the next card"),
+    EXPECT_NE(run.err.find("ONE (64.0 MiB) was written in this batch already (--again writes it "
+                           "once more)"),
               std::string::npos)
+        << run.err;
+    EXPECT_NE(
+        run.out.find("card 1 of 2: card (ONE (64.0 MiB)): written: ejected; insert the next card"),
+        std::string::npos)
         << run.out;
 
     // --again takes the same card; a stop asked for during the first card ends the batch.
@@ -203,6 +212,7 @@ TEST_F(BatchCommandTest, CardLinesWaitWriteEjectAndStop) {
         return std::vector<cards::Card>{card(firstCard, "ONE")};
     };
     env.ejectCard = [&](const cards::Card& c) {
+        const std::lock_guard guard(lock);
         ejected.push_back(c.label);
         BatchStopRequested().store(true);  // Ctrl+C while the card is written
         return EjectResult{true, "The card may be removed now."};
@@ -211,10 +221,131 @@ TEST_F(BatchCommandTest, CardLinesWaitWriteEjectAndStop) {
         Run({"batch", "--settings", Profile(), "--cards", Put("cards.csv", csv), "--again"});
     EXPECT_EQ(stopped.code, kExitWriteFailed);
     EXPECT_EQ(ejected, std::vector<std::string>{"ONE"});
-    EXPECT_NE(stopped.out.find("card 1 of 2: card (ONE): written"), std::string::npos);
+    EXPECT_NE(stopped.out.find("card 1 of 2: card (ONE (64.0 MiB)): written"), std::string::npos);
     EXPECT_NE(stopped.out.find("card 2 of 2: card: stopped: Ctrl+C before this card"),
               std::string::npos)
         << stopped.out;
+}
+
+// Three cards in three readers, listed in no order: the `card` lines go to them by device
+// path, all at once; the first reader's card fails (its folder is gone) and its line goes to
+// the card that is free next. Every card is named with its size and serial, in the log too.
+TEST_F(BatchCommandTest, CardLinesGoToEveryCardAtOnce) {
+    TempDir a;
+    TempDir b;
+    TempDir c;
+    const auto card = [](const std::filesystem::path& root, const std::string& device,
+                         const std::string& serial) {
+        cards::Card card;
+        card.mountPoint = root.string();
+        card.label = "TOVCARD";  // the same make and label: only the serials tell them apart
+        card.device = device;
+        card.serial = serial;
+        card.format = cards::VolumeFormat::ExFat;
+        card.fileSystem = "exFAT";
+        card.totalBytes = 64ULL << 20;
+        return card;
+    };
+    std::mutex lock;
+    std::vector<std::string> ejected;
+    const std::vector<cards::Card> all{card(c.path(), "/dev/sdc1", "CCCC-0003"),
+                                       card(dir.path() / "gone", "/dev/sda1", "AAAA-0001"),
+                                       card(b.path(), "/dev/sdb1", "BBBB-0002")};
+    env.listCards = [&] {
+        const std::lock_guard guard(lock);
+        std::vector<cards::Card> present;
+        for (const cards::Card& each : all) {
+            if (std::find(ejected.begin(), ejected.end(), each.device) == ejected.end()) {
+                present.push_back(each);
+            }
+        }
+        return present;
+    };
+    env.ejectCard = [&](const cards::Card& ejecting) {
+        const std::lock_guard guard(lock);
+        ejected.push_back(ejecting.device);
+        return EjectResult{true, "The card may be removed now."};
+    };
+    batchCardWaitLimit = std::chrono::milliseconds(200);
+    const std::string log = (dir.path() / "log.csv").string();
+    const CliRun run = Run({"batch", "--settings", Profile(), "--cards",
+                            Put("cards.csv", "destination,serialChars\ncard,C001\ncard,C002\n"),
+                            "--log", log, "--clock", "2026-01-01 00:00:00"});
+    EXPECT_EQ(run.code, kExitWriteFailed) << run.out << run.err;  // a card failed
+    // sda1 took C001 and failed; sdb1 took C002; C001 went on to sdc1.
+    EXPECT_EQ(ReadBytes(b.path() / "menu.dat").at(28), 2);
+    EXPECT_EQ(ReadBytes(c.path() / "menu.dat").at(28), 1);
+    std::sort(ejected.begin(), ejected.end());
+    EXPECT_EQ(ejected, (std::vector<std::string>{"/dev/sdb1", "/dev/sdc1"}));
+    EXPECT_NE(run.out.find("card 1 of 2: card (TOVCARD (64.0 MiB, serial AAAA-0001)): failed: "),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("; the line goes to the next card\n"), std::string::npos);
+    EXPECT_NE(run.err.find("0 of 2 written and verified; writing TOVCARD (64.0 MiB, serial "
+                           "AAAA-0001), TOVCARD (64.0 MiB, serial BBBB-0002)"),
+              std::string::npos)
+        << run.err;
+    const std::string logged = Read(log);
+    for (const char* row : {"card,\"TOVCARD (64.0 MiB, serial BBBB-0002)\",menu.dat setup.dat,"
+                            "written,ejected; insert the next card\n",
+                            "card,\"TOVCARD (64.0 MiB, serial CCCC-0003)\",menu.dat setup.dat,"
+                            "written,ejected; insert the next card\n",
+                            "card,\"TOVCARD (64.0 MiB, serial AAAA-0001)\",menu.dat setup.dat,"
+                            "failed,"}) {
+        EXPECT_NE(logged.find(row), std::string::npos) << row << "\n" << logged;
+    }
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), '\n'), 4) << logged;
+}
+
+// --copies: a lone `card` line that many times, or the first of several, the rest left out;
+// a count that cannot be met, or is no count, is refused before anything is written.
+TEST_F(BatchCommandTest, CopiesSetTheNumberOfCards) {
+    const struct {
+        std::string csv;
+        std::string copies;
+        int code;
+        std::string says;
+    } cases[] = {
+        {"destination,serialChars\ncard,C001\n", "3", kExitOk, "card 3 of 3: card (ONE"},
+        {"destination,serialChars\ncard,C001\ncard,C002\ncard,C003\n", "2", kExitOk,
+         "card 3 of 3: card: left out: --copies 2 takes the card lines before it"},
+        {"destination,serialChars\ncard,C001\ncard,C002\n", "3", kExitBadInput,
+         "has 2 \"card\" lines; give one (every card the same) or at least 3"},
+        {"destination,serialChars\n" + dir.str() + ",C001\n", "1", kExitBadInput,
+         "has no \"card\" line; copies are written to cards"},
+        {"destination,serialChars\ncard,C001\n", "0", kExitBadInput,
+         "--copies 0: give the number of cards, 1 to 10000"},
+        {"destination,serialChars\ncard,C001\n", "2x", kExitBadInput,
+         "--copies 2x: give the number of cards"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copies + " " + c.csv);
+        // Each card taken is ejected and replaced by a new one with the next serial.
+        TempDir root;
+        std::mutex lock;
+        int inserted = 1;
+        env.listCards = [&] {
+            const std::lock_guard guard(lock);
+            cards::Card card;
+            card.mountPoint = root.str();
+            card.label = "ONE";
+            card.device = "/dev/sda1";
+            card.serial = "0000-000" + std::to_string(inserted);
+            card.format = cards::VolumeFormat::Fat32;
+            card.fileSystem = "FAT32";
+            return std::vector<cards::Card>{card};
+        };
+        env.ejectCard = [&](const cards::Card&) {
+            const std::lock_guard guard(lock);
+            ++inserted;
+            return EjectResult{true, "The card may be removed now."};
+        };
+        const CliRun run = Run({"batch", "--settings", Profile(), "--cards",
+                                Put("cards.csv", c.csv), "--copies", c.copies});
+        EXPECT_EQ(run.code, c.code) << run.out << run.err;
+        EXPECT_NE((run.out + run.err).find(c.says), std::string::npos) << run.out << run.err;
+        EXPECT_EQ(inserted - 1, c.code == kExitOk ? std::stoi(c.copies) : 0);
+    }
 }
 
 }  // namespace

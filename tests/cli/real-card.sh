@@ -111,7 +111,8 @@ printf 'destination,serialOn,serialChars\ncard,On,B123\n' >"$work/cards.csv"
 check "batch writes the card line" cli batch --settings "$work/p.json" \
     --cards "$work/cards.csv" --log "$work/log.csv" "${clock[@]}"
 check "batch ejected the card" bash -c '! grep -q " /media/TOVCARD " /proc/self/mountinfo'
-check "the log names the card" grep -q '^card,TOVCARD,menu.dat,written,' "$work/log.csv"
+check "the log names the card with its size and serial" \
+    grep -q "^card,\"TOVCARD ([0-9.]* MiB, serial $serial)\",menu.dat,written," "$work/log.csv"
 mkdir "$work/same"
 cli write --settings "$work/p.json" --set serialOn=On --set serialChars=B123 \
     --out "$work/same" "${clock[@]}" >/dev/null
