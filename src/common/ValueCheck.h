@@ -43,6 +43,10 @@ ValueVerdict CheckFieldNumber(const Field<S>& field, Family family, int value) {
 
 /// Why a text that reaches a network was refused, for a field's hint or the command line.
 std::string AsciiOnlyMessage(int languageIndex);
+/// A typed UTF-8 text that reaches a network and holds a character outside ASCII, quoted and
+/// with that character's place, as the command line says it: "\"hans.müller@web.de\" has a
+/// character outside ASCII at character 7; only ASCII characters: ...". Never for a password.
+std::string OutsideAsciiMessage(std::string_view text, int languageIndex);
 /// Why typed characters were refused: the file's code page (named) cannot hold them.
 std::string CodePageMessage(std::string_view characters, std::string_view codePage,
                             int languageIndex);
