@@ -281,6 +281,9 @@ void CMmsSetupDlgTest::textLimitsCountTheFilesBytes() {
         {kEnglish, 0x0409, "urlEdit", QString("http://mmsc\u200B"),
          "character 12 is a control or invisible formatting character, which the camera cannot "
          "take"},
+        // A number field keeps a letter too, with the command line's words for it.
+        {kEnglish, 0x0409, "pictureLimitEdit", QString("4a"),
+         "请键入一个整数。 (Please enter an integer.)"},
     };
     for (const Case& c : cases) {
         MmsHarness h(4, c.language, c.langId);
