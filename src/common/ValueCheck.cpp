@@ -52,18 +52,6 @@ std::string OutsideAsciiMessage(std::string_view text, int languageIndex) {
     return std::string(PickMessage({chinese, english}, languageIndex));
 }
 
-std::string CodePageMessage(std::string_view characters, std::string_view codePage,
-                            int languageIndex) {
-    // Appended rather than "\"" + ...: GCC 12 at -O3 warns wrongly on the latter.
-    std::string quoted = "\"";
-    quoted.append(characters).append("\"");
-    const std::string name(codePage);
-    return std::string(
-        PickMessage({quoted + " 无法用 " + name + " 编码写入文件",
-                     quoted + " cannot be written in the file's code page (" + name + ")"},
-                    languageIndex));
-}
-
 std::string ByteLimitMessage(int maxBytes, int languageIndex) {
     const std::string most = std::to_string(maxBytes);
     return std::string(
