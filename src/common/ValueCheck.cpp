@@ -1,5 +1,7 @@
 #include "common/ValueCheck.h"
 
+#include "common/Text.h"
+
 #include <algorithm>
 
 namespace tov {
@@ -29,16 +31,25 @@ std::string AsciiOnlyMessage(int languageIndex) {
         languageIndex));
 }
 
-std::string CodePageMessage(std::string_view characters, std::string_view codePage,
-                            int languageIndex) {
-    // Appended rather than "\"" + ...: GCC 12 at -O3 warns wrongly on the latter.
-    std::string quoted = "\"";
-    quoted.append(characters).append("\"");
-    const std::string name(codePage);
-    return std::string(
-        PickMessage({quoted + " 无法用 " + name + " 编码写入文件",
-                     quoted + " cannot be written in the file's code page (" + name + ")"},
-                    languageIndex));
+std::string OutsideAsciiMessage(std::string_view text, int languageIndex) {
+    const auto outside =
+        std::ranges::find_if(text, [](char c) { return static_cast<unsigned char>(c) > 0x7F; });
+    // Counted in characters from 1: the bytes that start a UTF-8 character before it, plus it.
+    const auto before = std::count_if(text.begin(), outside, [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    const std::string at = std::to_string(before + 1);
+    std::string chinese = Quoted(text);
+    std::string english = chinese;
+    chinese.append(" 的第 ")
+        .append(at)
+        .append(" 个字符不是 ASCII；")
+        .append(AsciiOnlyMessage(kChinese));
+    english.append(" has a character outside ASCII at character ")
+        .append(at)
+        .append("; ")
+        .append(AsciiOnlyMessage(kEnglish));
+    return std::string(PickMessage({chinese, english}, languageIndex));
 }
 
 std::string ByteLimitMessage(int maxBytes, int languageIndex) {

@@ -43,12 +43,13 @@ ValueVerdict CheckFieldNumber(const Field<S>& field, Family family, int value) {
 
 /// Why a text that reaches a network was refused, for a field's hint or the command line.
 std::string AsciiOnlyMessage(int languageIndex);
-/// Why typed characters were refused: the file's code page (named) cannot hold them.
-std::string CodePageMessage(std::string_view characters, std::string_view codePage,
-                            int languageIndex);
-/// Why typing stopped at a text's byte limit.
+/// A typed UTF-8 text that reaches a network and holds a character outside ASCII, quoted and
+/// with that character's place, as the command line says it: "\"hans.müller@web.de\" has a
+/// character outside ASCII at character 7; only ASCII characters: ...". Never for a password.
+std::string OutsideAsciiMessage(std::string_view text, int languageIndex);
+/// Why a text cannot be written: it passes its byte limit.
 std::string ByteLimitMessage(int maxBytes, int languageIndex);
-/// Why typing stopped at a path's character limit.
+/// Why a path cannot be used: it passes its character limit.
 std::string CharacterLimitMessage(int maxChars, int languageIndex);
 
 }  // namespace tov

@@ -261,7 +261,7 @@ void CSetupFormDlg::loadFileBytes(std::span<const std::uint8_t> bytes) {
     showSelections();
     applyLocks();
     fileLoaded();
-    writeForm();
+    writeForm(Typed::Replaced);
 }
 
 writes::WriteOutcome CSetupFormDlg::writeThroughTransaction(const std::string& folder,

@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QToolTip>
 
@@ -29,72 +28,8 @@ namespace tov {
 namespace {
 
 // Four digits hold every value the number fields accept (and more, so an out-of-range entry
-// can be reported), while no typed number can overflow an int.
+// can be reported); a longer number is marked, so that no typed number can overflow an int.
 constexpr int kNumberDigits = 4;
-
-// Typing stops at the folder limit; a longer path from the folder picker is still shown in
-// full (setText does not validate), so that reading the form reports it instead of cutting it.
-class FolderLengthValidator final : public QValidator {
-public:
-    using Refused = std::function<void(const std::string& reason)>;
-    FolderLengthValidator(int maxChars, int languageIndex, Refused refused, QObject* parent)
-        : QValidator(parent), m_maxChars(maxChars), m_languageIndex(languageIndex),
-          m_refused(std::move(refused)) {}
-    State validate(QString& input, int& /*pos*/) const override {
-        if (input.size() > m_maxChars) {
-            m_refused(CharacterLimitMessage(m_maxChars, m_languageIndex));
-            return Invalid;
-        }
-        return Acceptable;
-    }
-
-private:
-    int m_maxChars;
-    int m_languageIndex;
-    Refused m_refused;
-};
-
-// Typing or pasting stops where the text would pass its limit in the file's bytes, would hold
-// a character the file's code page cannot, a control or an invisible formatting character, or,
-// in a text that reaches a network, a character outside ASCII; `refused` is told why, so the
-// field can say it.
-class FileTextValidator final : public QValidator {
-public:
-    using Refused = std::function<void(const std::string& reason)>;
-    FileTextValidator(const FileTextCodec& codec, int maxBytes, bool asciiOnly, int languageIndex,
-                      Refused refused, QObject* parent)
-        : QValidator(parent), m_codec(codec), m_maxBytes(maxBytes), m_asciiOnly(asciiOnly),
-          m_languageIndex(languageIndex), m_refused(std::move(refused)) {}
-    State validate(QString& input, int& /*pos*/) const override {
-        const std::string text = input.toStdString();
-        if (const auto at = ForbiddenCharacterPosition(text)) {
-            m_refused(ForbiddenCharacterMessage(*at, m_languageIndex));
-            return Invalid;
-        }
-        const FileTextCodec::Encoded encoded = m_codec.Encode(text);
-        if (!encoded.unrepresentable.empty()) {
-            m_refused(CodePageMessage(encoded.unrepresentable, m_codec.Name(), m_languageIndex));
-            return Invalid;
-        }
-        const ValueVerdict verdict = CheckTextBytes(encoded.bytes, m_maxBytes, m_asciiOnly);
-        if (verdict.fault == ValueFault::NotAscii) {
-            m_refused(AsciiOnlyMessage(m_languageIndex));
-            return Invalid;
-        }
-        if (!verdict.ok()) {
-            m_refused(ByteLimitMessage(m_maxBytes, m_languageIndex));
-            return Invalid;
-        }
-        return Acceptable;
-    }
-
-private:
-    const FileTextCodec& m_codec;
-    int m_maxBytes;
-    bool m_asciiOnly;
-    int m_languageIndex;
-    Refused m_refused;
-};
 
 bool IsEditKind(FieldKind kind) {
     return kind == FieldKind::Number || kind == FieldKind::Text || kind == FieldKind::Folder;
@@ -142,35 +77,26 @@ void CSetupFormDlg::connectField(const BoundField& field) {
     const FieldKey key = field.key;
     if (field.edit != nullptr) {
         QLineEdit* edit = field.edit;
-        switch (field.kind) {
-        case FieldKind::Number: {
-            static const QRegularExpression digits(QStringLiteral("[0-9]*"));
-            edit->setValidator(new QRegularExpressionValidator(digits, edit));
-            edit->setMaxLength(kNumberDigits);
+        if (field.kind == FieldKind::Number) {
             edit->setAlignment(Qt::AlignCenter);
-            break;
         }
-        case FieldKind::Text:
-            edit->setValidator(new FileTextValidator(
-                m_platform.FileCodec(), field.max, field.asciiOnly, m_state.languageIndex,
-                [this, edit](const std::string& reason) { showRefusal(edit, reason); }, edit));
-            break;
-        case FieldKind::Folder:
-            edit->setValidator(new FolderLengthValidator(
-                field.max, m_state.languageIndex,
-                [this, edit](const std::string& reason) { showRefusal(edit, reason); }, edit));
-            break;
-        default:
-            break;
-        }
+        // Nothing typed is taken away: a text that cannot be written stays as typed and marks
+        // its field (also one put in by the form), and nothing is written until it is mended.
+        const std::size_t index = m_fields.size() - 1;
+        connect(edit, &QLineEdit::textChanged, this, [this, index] { markField(index); });
         if (field.kind == FieldKind::Folder) {
             // The typed folder is the destination at once, so Generate never writes to a
             // folder other than the one on screen.
-            connect(edit, &QLineEdit::textEdited, this,
-                    [this](const QString& text) { *m_folder = text.toStdString(); });
+            connect(edit, &QLineEdit::textEdited, this, [this, index](const QString& text) {
+                markField(index);
+                *m_folder = text.toStdString();
+            });
         } else {
             // textEdited, not textChanged: writing the form must not run the handlers again.
-            connect(edit, &QLineEdit::textEdited, this, [this, key] { fieldEdited(key); });
+            connect(edit, &QLineEdit::textEdited, this, [this, index, key] {
+                markField(index);
+                fieldEdited(key);
+            });
         }
     }
     for (std::size_t i = 0; i < field.combos.size(); ++i) {
@@ -239,7 +165,11 @@ void CSetupFormDlg::showSelections() {
 bool CSetupFormDlg::readForm() {
     for (const auto& [place, index] : m_readOrder) {
         const BoundField& field = m_fields[index];
-        if (!readField(field) || !fieldRead(field.key)) {
+        // A marked text or number keeps its value until it is mended, and Generate says why;
+        // the folder is read as ever (a picked path over its limit is refused when read).
+        const bool kept = field.kind != FieldKind::Folder &&
+                          !field.edit->property(kRefusalProperty).toString().isEmpty();
+        if (!kept && (!readField(field) || !fieldRead(field.key))) {
             field.edit->setFocus();
             return false;
         }
@@ -299,31 +229,113 @@ bool CSetupFormDlg::readField(const BoundField& field) {
     return true;
 }
 
-void CSetupFormDlg::showRefusal(QLineEdit* edit, const std::string& reason) {
-    const QString text = ToQString(reason);
-    // Kept on the field for whoever asks (tests, assistive tools); shown as a tooltip under the
-    // field, which a further refused keystroke with the same reason leaves standing.
-    edit->setProperty(kRefusalProperty, text);
-    QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), text, edit);
+std::string CSetupFormDlg::refusalOf(const BoundField& field) const {
+    const std::string text = field.edit->text().toStdString();
+    const int language = m_state.languageIndex;
+    switch (field.kind) {
+    case FieldKind::Number:
+        if (!text.empty() && !AllDigits(text)) {
+            return NotAnIntegerMessage(language);
+        }
+        if (text.size() > static_cast<std::size_t>(kNumberDigits)) {
+            return field.message == LimitMessage::ToolRange
+                       ? RangeMessage(field.min, field.max, language)
+                       : StandardRangeMessage(field.min, field.max, language);
+        }
+        return {};
+    case FieldKind::Folder:
+        return field.edit->text().size() > field.max ? CharacterLimitMessage(field.max, language)
+                                                     : std::string();
+    case FieldKind::Text:
+        break;
+    default:
+        return {};
+    }
+    // In the command line's order: what the camera cannot take, ASCII for a network, the
+    // file's code page, the byte limit.
+    if (const auto at = ForbiddenCharacterPosition(text)) {
+        return ForbiddenCharacterMessage(*at, language);
+    }
+    if (field.asciiOnly && !CheckTextBytes(text, static_cast<int>(text.size()), true).ok()) {
+        return field.secret ? AsciiOnlyMessage(language) : OutsideAsciiMessage(text, language);
+    }
+    const FileTextCodec& codec = m_platform.FileCodec();
+    const FileTextCodec::Encoded encoded = codec.Encode(text);
+    if (!encoded.unrepresentable.empty()) {
+        // The encoder stops at the first character it lacks: its first place in the text.
+        const std::string_view before =
+            std::string_view(text).substr(0, text.find(encoded.unrepresentable));
+        const auto at = std::count_if(before.begin(), before.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        });
+        return UnrepresentableMessage(static_cast<std::size_t>(at) + 1,
+                                      field.secret ? std::string() : encoded.unrepresentable,
+                                      codec.Name(), language);
+    }
+    if (!CheckTextBytes(encoded.bytes, field.max, false).ok()) {
+        return ByteLimitMessage(field.max, language);
+    }
+    return {};
 }
 
-void CSetupFormDlg::writeForm() {
+QString CSetupFormDlg::heldText(const BoundField& field) const {
+    switch (field.kind) {
+    case FieldKind::Number:
+        return QString::number(*field.number);
+    case FieldKind::Text:
+        return ToQString(m_platform.FileCodec().Decode(*field.text));
+    case FieldKind::Folder:
+        return ToQString(*field.text);
+    default:
+        return {};
+    }
+}
+
+void CSetupFormDlg::markField(std::size_t index) {
+    BoundField& field = m_fields[index];
+    QLineEdit* edit = field.edit;
+    const QString reason = ToQString(refusalOf(field));
+    const bool fresh = !reason.isEmpty() && edit->property(kRefusalProperty).toString() != reason;
+    field.heldAtRefusal = reason.isEmpty() ? std::string() : heldText(field).toStdString();
+    SetFieldRefusal(edit, reason);
+    if (fresh && edit->hasFocus()) {
+        QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), reason, edit);
+    }
+}
+
+bool CSetupFormDlg::refuseMarkedField() {
+    for (const auto& [place, index] : m_readOrder) {
+        const BoundField& field = m_fields[index];
+        const QString reason = field.edit->property(kRefusalProperty).toString();
+        if (field.present && !reason.isEmpty()) {
+            m_platform.ShowMessage(reason.toStdString());
+            field.edit->setFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
+void CSetupFormDlg::focusField(std::string_view key) {
     for (const BoundField& field : m_fields) {
-        if (field.edit == nullptr) {
+        if (field.key.name() == key) {
+            QWidget* widget =
+                field.edit != nullptr ? static_cast<QWidget*>(field.edit) : field.combos.front();
+            widget->setFocus();
+            return;
+        }
+    }
+}
+
+void CSetupFormDlg::writeForm(Typed typed) {
+    for (const BoundField& field : m_fields) {
+        if (field.edit == nullptr || !IsEditKind(field.kind)) {
             continue;
         }
-        QString shown;
-        switch (field.kind) {
-        case FieldKind::Number:
-            shown = QString::number(*field.number);
-            break;
-        case FieldKind::Text:
-            shown = ToQString(m_platform.FileCodec().Decode(*field.text));
-            break;
-        case FieldKind::Folder:
-            shown = ToQString(*field.text);
-            break;
-        default:
+        const QString shown = heldText(field);
+        // What was typed into a marked field stays, unless a rule changed the value it held.
+        if (typed == Typed::Kept && !field.edit->property(kRefusalProperty).toString().isEmpty() &&
+            shown.toStdString() == field.heldAtRefusal) {
             continue;
         }
         // An unchanged text is not set again, so that the cursor stays where the user types.
@@ -409,7 +421,7 @@ void CSetupFormDlg::showEvent(QShowEvent* event) {
 bool CSetupFormDlg::writeConfigFile(const std::string& folder, std::string_view fileName,
                                     std::span<const std::uint8_t> bytes,
                                     const std::optional<std::string>& confirmation,
-                                    WriteOptions options) {
+                                    WriteOptions options, const Rebuild& again) {
     if (folder.empty()) {
         m_platform.ShowMessage(m_state.message(cards::text::kChooseDestination));
         return false;
@@ -447,9 +459,10 @@ bool CSetupFormDlg::writeConfigFile(const std::string& folder, std::string_view 
         }
         const std::vector<std::uint8_t> same(bytes.begin(), bytes.end());
         offerEject(folder, text,
-                   [this, file = std::string(fileName), same, confirmation,
-                    options](const std::string& next) {
-                       writeConfigFile(next, file, same, confirmation, options);
+                   [this, file = std::string(fileName), same, confirmation, options,
+                    again](const std::string& next) {
+                       writeConfigFile(next, file, again ? again() : same, confirmation, options,
+                                       again);
                    });
     }
     updateLoadOffer();

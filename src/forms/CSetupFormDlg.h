@@ -5,6 +5,7 @@
 #include "common/FileReport.h"
 #include "common/SafeFileWriter.h"
 #include "common/SettingTexts.h"
+#include "forms/FieldLook.h"
 #include "forms/Platform.h"
 #include "writes/core/WriteTransaction.h"
 
@@ -26,9 +27,6 @@ class QPushButton;
 class QScrollArea;
 
 namespace tov {
-
-/// The property of a text field holding why its last typed characters were refused.
-inline constexpr const char* kRefusalProperty = "tovRefusal";
 
 class CardBar;
 
@@ -89,6 +87,7 @@ struct BoundField {
     int max = 0;
     LimitMessage message = LimitMessage::ToolRange;
     bool asciiOnly = false;  ///< Text: reaches a network, so ASCII only
+    bool secret = false;     ///< a password: never repeated in a message
     int* number = nullptr;
     std::string* text = nullptr;
     std::array<int, 4>* chars = nullptr;
@@ -97,6 +96,9 @@ struct BoundField {
     const int* toggle = nullptr;       ///< the switch that locks the field, if any
     int lockedWhen = 0;
     bool present = true;  ///< whether the family's form shows it
+    /// While the field is marked (kRefusalProperty): the held value it was marked over, so
+    /// that writing the form replaces the typed text only when a rule changed the value.
+    std::string heldAtRefusal{};
 };
 
 /// What every setup form does: binds the widgets of its template to its field table, reads
@@ -134,12 +136,21 @@ protected:
     /// Reads the edit fields into the settings in the form's reading order, each checked as
     /// its field says; stops at the first failure, shows its message and focuses the field.
     bool readForm();
-    /// Writes the held numbers and texts into the edit fields.
-    void writeForm();
+    /// Whether writing the form keeps what was typed into a marked field (after an edit) or
+    /// replaces it too (a mode that empties the texts, a loaded file, Default).
+    enum class Typed { Kept, Replaced };
+    /// Writes the held numbers and texts into the edit fields. A field marked as holding what
+    /// cannot be written keeps its text unless `typed` replaces it or a rule changed its value.
+    void writeForm(Typed typed = Typed::Kept);
     /// Shows the held selections in the lists.
     void showSelections();
     /// Applies the lock of every field whose switch locks it.
     void applyLocks();
+    /// Generate, Save profile: while a field holds what cannot be written, shows why, focuses it
+    /// and returns true (nothing may be written).
+    bool refuseMarkedField();
+    /// Puts the focus on the field of `key` (a check's failure names it); none: nothing.
+    void focusField(std::string_view key);
     /// Makes a field editable or read-only (lists: enabled or disabled).
     void setEditable(FieldKey key, bool editable);
 
@@ -186,10 +197,13 @@ protected:
     /// Writes `bytes` as `fileName` into `folder`. On failure shows the write-failure message
     /// (path and reason) and returns false; on success shows `confirmation`, if any, with the
     /// written file's full path as its second line. `options.ownerOnly` for a file that holds
-    /// passwords.
+    /// passwords. `again` builds the bytes for each further card the user writes the same to
+    /// (a file with the clock takes the time of each write); none: the same bytes.
+    using Rebuild = std::function<std::vector<std::uint8_t>()>;
     bool writeConfigFile(const std::string& folder, std::string_view fileName,
                          std::span<const std::uint8_t> bytes,
-                         const std::optional<std::string>& confirmation, WriteOptions options = {});
+                         const std::optional<std::string>& confirmation, WriteOptions options = {},
+                         const Rebuild& again = {});
 
     /// A list's selection changed (the held value already follows it).
     virtual void listChanged(FieldKey key, int index);
@@ -212,8 +226,14 @@ private:
     void addField(BoundField field, int readOrder);
     void connectField(const BoundField& field);
     bool readField(const BoundField& field);
-    /// Says beside the field, without a modal box, why the last typed characters were refused.
-    void showRefusal(QLineEdit* edit, const std::string& reason);
+    /// Why the field's text cannot be written as it stands (the command line's wording), or
+    /// empty. An empty number is left to the read, which asks for a number.
+    std::string refusalOf(const BoundField& field) const;
+    /// Marks the field, or takes its mark away, as its text now says; a new mark is shown
+    /// beside the field being typed into, without a modal box.
+    void markField(std::size_t index);
+    /// The held value of an edit field as text, as the field shows it.
+    QString heldText(const BoundField& field) const;
     void setLocked(const BoundField& field, bool locked);
 
     // The memory cards (CSetupFormCards.cpp): the row under the folder field, its refresh,
@@ -293,6 +313,7 @@ void CSetupFormDlg::bindFields(FieldTable<S> table, Family family, S& settings, 
         bound.max = MaxFor(field, family);
         bound.message = field.message;
         bound.asciiOnly = field.asciiOnly;
+        bound.secret = field.secret;
         bound.present = field.present[family];
         if (field.number != nullptr) {
             bound.number = &(settings.*field.number);

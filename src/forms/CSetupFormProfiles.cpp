@@ -83,6 +83,9 @@ void CSetupFormDlg::addProfileButtons() {
 }
 
 void CSetupFormDlg::saveProfile() {
+    if (refuseMarkedField()) {
+        return;
+    }
     const auto bytes = m_profile.build();
     if (!bytes) {
         return;  // the form has said why

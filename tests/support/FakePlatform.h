@@ -4,6 +4,7 @@
 #include "forms/Platform.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +47,7 @@ public:
     std::vector<AfterCardWrite> afterCardWrites;  ///< answers to them, taken before ejectAnswer
     std::vector<cards::Card> nextCards;           ///< the cards WaitForNextCard sees arrive
     std::vector<std::string> waitPrompts;         ///< what the waits said
+    std::function<void()> whileWaiting;           ///< runs in each wait (a test moves the clock)
     std::vector<std::string> ejectedCards;        ///< mount points EjectCard was asked for
     std::vector<cards::Card> Cards() override { return cards; }
     void CardsChanged() override { ++cardsChanged; }
@@ -65,6 +67,9 @@ public:
     std::optional<cards::Card> WaitForNextCard(std::string_view prompt,
                                                int /*languageIndex*/) override {
         waitPrompts.emplace_back(prompt);
+        if (whileWaiting) {
+            whileWaiting();
+        }
         if (nextCards.empty()) {
             return std::nullopt;  // cancelled
         }

@@ -268,15 +268,22 @@ void CCameraSetupDlg::fieldEdited(FieldKey key) {
 }
 
 void CCameraSetupDlg::onGenerate() {
+    if (refuseMarkedField()) {
+        return;
+    }
     // The clock fields only show the clock (nobody can type a time into them), so the camera
     // is set to the time of Generate, not of the form's opening: a user who took five minutes
-    // would otherwise set it five minutes behind. The fields show what is written.
-    takeClock();
-    // Generate works on the held values: the form is not read.
-    const MenuRecord record = BuildMenuRecord(m_settings, m_model.family, m_clock,
-                                              appState().languageByte(), appState().TvMode);
-    writeConfigFile(folder(), kMenuFileName, record,
-                    MenuConfirmation(m_model, false, appState().languageIndex));
+    // would otherwise set it five minutes behind. The fields show what is written. Each further
+    // card written the same way gets the time of its own write, and so does the clock shown.
+    const auto build = [this] {
+        takeClock();
+        // Generate works on the held values: the form is not read.
+        const MenuRecord record = BuildMenuRecord(m_settings, m_model.family, m_clock,
+                                                  appState().languageByte(), appState().TvMode);
+        return std::vector<std::uint8_t>(record.begin(), record.end());
+    };
+    writeConfigFile(folder(), kMenuFileName, build(),
+                    MenuConfirmation(m_model, false, appState().languageIndex), {}, build);
 }
 
 void CCameraSetupDlg::loadMenuFile(std::span<const std::uint8_t> bytes, const FileReport& report) {
@@ -296,7 +303,7 @@ void CCameraSetupDlg::onDefault() {
     ApplyCameraDefault(m_settings, m_model.index);
     showSelections();
     applyLocks();
-    writeForm();
+    writeForm(Typed::Replaced);
     writeConfigFile(target, kMenuFileName, FactoryMenuRecord(),
                     MenuConfirmation(m_model, true, appState().languageIndex));
 }

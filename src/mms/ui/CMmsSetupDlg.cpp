@@ -263,7 +263,7 @@ void CMmsSetupDlg::onModeChanged() {
     setEditable(MmsKey("phone1"), true);
     setEditable(MmsKey("email"), !smsChosen());
     setEditable(kPhoneOrEmail, false);
-    writeForm();
+    writeForm(Typed::Replaced);
 }
 
 void CMmsSetupDlg::onSendChanged() {
@@ -381,11 +381,15 @@ void CMmsSetupDlg::fileLoaded() {
 }
 
 void CMmsSetupDlg::onGenerate() {
+    if (refuseMarkedField()) {
+        return;
+    }
     // Generate works on the held values: the form is not read.
     const MmsFileOutcome outcome =
         GenerateMmsFile(m_settings, m_model, appState().languageByte(), appState().TvMode);
     if (outcome.problem) {
         platform().ShowMessage(appState().message(outcome.problem->message));
+        focusField(outcome.problem->key);
         return;
     }
     writeConfigFile(folder(), kMmsFileName, outcome.bytes,

@@ -231,7 +231,7 @@ void CSmtpSetupDlg::changeMode() {
     fillList(SmtpKey("country"), choices(kSmtpCountryList), 0);
     fillList(SmtpKey("operator"), choices(kSmtpOperatorList), 0);
     applyLocks();
-    writeForm();
+    writeForm(Typed::Replaced);
 }
 
 void CSmtpSetupDlg::fieldEdited(FieldKey key) {
@@ -260,12 +260,16 @@ bool CSmtpSetupDlg::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CSmtpSetupDlg::onGenerate() {
+    if (refuseMarkedField()) {
+        return;
+    }
     // Works on the held values with the preset put in, so that the held GPRS texts stay empty
     // in Auto as the form shows them.
     const SmtpSettings written = WithGprsPreset(m_settings);
     const int language = appState().languageIndex;
     if (const auto failure = ValidateSmtpSettings(written, m_model.family, language)) {
         platform().ShowMessage(failure->message);
+        focusField(failure->key);
         return;
     }
     writeConfigFile(folder(), kSmtpFileName,

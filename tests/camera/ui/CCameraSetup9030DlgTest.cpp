@@ -307,11 +307,17 @@ void CCameraSetup9030DlgTest::folderComesFromPickerOrTyping() {
     QVERIFY(std::filesystem::exists(typed.path() / "menu.dat"));
     QVERIFY(!std::filesystem::exists(h.dir.path() / "menu.dat"));
 
-    // Typing stops at 80 characters; a longer picked path is kept whole and refused when read.
+    // A longer typed path stays as typed and marks the field; Generate refuses it and writes
+    // nowhere. A longer picked path is kept whole and refused when read.
     TypeInto(folder, QString(90, 'x'));
-    QCOMPARE(folder->text().size(), 80);
+    QCOMPARE(folder->text(), QString(90, 'x'));
     QCOMPARE(folder->property(kRefusalProperty).toString(),
              QString("at most 80 characters fit in this field"));
+    h.platform.Clear();
+    Click(h.form, "generateButton");
+    QCOMPARE(h.platform.messages,
+             std::vector<std::string>{"at most 80 characters fit in this field"});
+    QVERIFY(!std::filesystem::exists(std::string(90, 'x')));
     const std::string longPath = "/" + std::string(99, 'p');
     h.platform.folderAnswers.push_back(longPath);
     Click(h.form, "selectButton");

@@ -2,6 +2,7 @@
 #include "camera/ui/CCameraSetup9030Dlg.h"
 #include "camera/ui/CameraFormTestUtil.h"
 #include "cards/core/BackupStore.h"
+#include "support/FromHex.h"
 
 #include <QtTest>
 
@@ -287,13 +288,38 @@ void CameraFormCardsTest::theSameGoesToTheNextCards() {
     CCameraSetup9030Dlg form(state, platform);
     form.show();
     TypeInto(Edit(form, "videoLengthEdit"), "45");
+    // Each card gets the time of its own write: a minute and a half later, then in a new year.
+    platform.clock = {2026, 12, 11, 13, 5, 30};
+    std::vector<LocalDateTime> later = {{2026, 12, 11, 13, 7, 2}, {2027, 1, 1, 0, 0, 0}};
+    platform.whileWaiting = [&platform, &later] {
+        platform.clock = later.front();
+        later.erase(later.begin());
+    };
     Click(form, "generateButton");
 
-    // Each card is ejected before the next is asked for, and holds the same bytes.
-    const std::vector<std::uint8_t> written = ReadBytes(first.path() / "menu.dat");
+    // Each card is ejected before the next is asked for, and holds the same settings; bytes
+    // 14..19 hold its clock (year from 2010, month, day, hour, minute, second), 56..57 the
+    // checksum over 0..49.
+    using V = std::vector<std::uint8_t>;
+    const V written = ReadBytes(first.path() / "menu.dat");
     QCOMPARE(written.size(), std::size_t{60});
-    QCOMPARE(ReadBytes(second.path() / "menu.dat"), written);
-    QCOMPARE(ReadBytes(third.path() / "menu.dat"), written);
+    const std::pair<const TempDir*, V> clocks[] = {
+        {&first, FromHex({"10 0C 0B 0D 05 1E"})},
+        {&second, FromHex({"10 0C 0B 0D 07 02"})},
+        {&third, FromHex({"11 01 01 00 00 00"})},
+    };
+    for (const auto& [card, clock] : clocks) {
+        const V bytes = ReadBytes(card->path() / "menu.dat");
+        QCOMPARE(bytes.size(), std::size_t{60});
+        QCOMPARE(V(bytes.begin() + 14, bytes.begin() + 20), clock);
+        V same = bytes;
+        std::copy(written.begin() + 14, written.begin() + 20, same.begin() + 14);
+        std::copy(written.begin() + 56, written.begin() + 58, same.begin() + 56);
+        QCOMPARE(same, written);
+        QVERIFY(!DecodeMenuFile(bytes, 4).damaged());
+    }
+    QVERIFY(ReadBytes(second.path() / "menu.dat") != written);
+    QCOMPARE(Edit(form, "clockTextEdit")->text(), QString("2027/01/01 00:00:00"));
     QCOMPARE(platform.ejectedCards, (std::vector<std::string>{first.str(), second.str()}));
     QCOMPARE(platform.waitPrompts.size(), std::size_t{2});
     QCOMPARE(platform.waitPrompts[0],

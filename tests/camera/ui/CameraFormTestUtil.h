@@ -8,7 +8,9 @@
 #include "support/FakePlatform.h"
 #include "support/TempDir.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +49,16 @@ inline void Click(const QWidget& form, const char* buttonName) {
 inline void TypeInto(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     QTest::keyClicks(edit, text);
+}
+
+/// Replaces the field's text by typing any text, one key event per character (QTest's key
+/// clicks know ASCII only).
+inline void TypeText(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(edit, &press);
+    }
 }
 
 /// Deletes all of the field's text with one keystroke.

@@ -49,15 +49,6 @@ struct MmsHarness {
 
 namespace {
 
-/// Types any text, one key event per character (QTest's key clicks know ASCII only).
-void TypeText(QLineEdit* edit, const QString& text) {
-    edit->selectAll();
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(edit, &press);
-    }
-}
-
 constexpr const char* kAccessEdits[] = {"urlEdit",  "apnEdit",     "gatewayEdit",
                                         "portEdit", "accountEdit", "mmsPasswordEdit"};
 
@@ -87,6 +78,8 @@ private slots:
     void autoTextsStayOffTheScreenButGoIntoTheFile();
     void manualFileAndFirstFailingCheck();
     void textLimitsCountTheFilesBytes();
+    void refusedAddressStaysUntilMended();
+    void manualPortIsANumber();
     void placeholderPresetIsRefused();
     void pictureLimitIsCheckedAndCorrected();
     void failedWriteIsReportedAndOldFileStays();
@@ -253,38 +246,146 @@ void CMmsSetupDlgTest::manualFileAndFirstFailingCheck() {
     QVERIFY(h.platform.messages.front().starts_with("Tov 2760 MMS配置文件已生成\n"));
 }
 
-void CMmsSetupDlgTest::textLimitsCountTheFilesBytes() {
-    // On a Chinese system a character of Chinese takes two bytes of the file; the field says why
-    // typing stopped, beside itself, without a message box.
-    MmsHarness chinese(4, kChinese, 0x0804);
-    chinese.combo("modeCombo")->setCurrentIndex(kMmsManual);
-    TypeText(chinese.edit("mmsPasswordEdit"), QString("密码").repeated(8));  // 16 characters
-    QCOMPARE(chinese.edit("mmsPasswordEdit")->text(), QString("密码").repeated(7) + "密");
-    QCOMPARE(chinese.form->settings().mmsPassword.size(), std::size_t{30});
-    QCOMPARE(chinese.edit("mmsPasswordEdit")->property(kRefusalProperty).toString(),
-             QString("最多 30 个字节"));
-    // The gateway reaches the network: ASCII only, also where the code page holds Chinese.
-    TypeText(chinese.edit("gatewayEdit"), QString("10.0.0.1网关"));
-    QCOMPARE(chinese.edit("gatewayEdit")->text(), QString("10.0.0.1"));
-    QCOMPARE(chinese.edit("gatewayEdit")->property(kRefusalProperty).toString(),
-             QString("只能使用 ASCII 字符：此文本发送给运营商网络或邮件服务器"));
-    QVERIFY(chinese.platform.messages.empty());
+namespace {
 
-    // Elsewhere Chinese cannot be written at all; Windows-1252 letters take one byte each.
-    MmsHarness english(4, kEnglish);
-    english.combo("modeCombo")->setCurrentIndex(kMmsManual);
-    TypeText(english.edit("mmsPasswordEdit"), QString("中"));
-    QCOMPARE(english.edit("mmsPasswordEdit")->text(), QString());
-    QCOMPARE(english.edit("mmsPasswordEdit")->property(kRefusalProperty).toString(),
-             QString("\"中\" cannot be written in the file's code page (windows-1252)"));
-    TypeText(english.edit("mmsPasswordEdit"), QString("é").repeated(45));
-    QCOMPARE(english.form->settings().mmsPassword, std::string(30, '\xE9'));
-    TypeText(english.edit("emailEdit"), QString("hans.müller@web.de"));
-    QCOMPARE(english.edit("emailEdit")->text(), QString("hans.mller@web.de"));
-    QCOMPARE(english.edit("emailEdit")->property(kRefusalProperty).toString(),
-             QString("only ASCII characters: this text goes to the operator's network or the "
-                     "mail server"));
-    QVERIFY(english.platform.messages.empty());
+constexpr const char* kAsciiOnly =
+    "only ASCII characters: this text goes to the operator's network or the mail server";
+constexpr const char* kAsciiOnlyChinese = "只能使用 ASCII 字符：此文本发送给运营商网络或邮件服务器";
+
+}  // namespace
+
+void CMmsSetupDlgTest::textLimitsCountTheFilesBytes() {
+    // What cannot be written stays as typed and marks its field with the command line's words,
+    // without a message box; Generate then says it and writes nothing. On a Chinese system a
+    // character of Chinese takes two bytes of the file; elsewhere it cannot be written at all,
+    // and Windows-1252 letters take one byte each.
+    struct Case {
+        int language;
+        std::uint16_t langId;
+        const char* field;
+        QString typed;
+        std::string mark;
+    };
+    const Case cases[] = {
+        {kChinese, 0x0804, "mmsPasswordEdit", QString("密码").repeated(8), "最多 30 个字节"},
+        {kChinese, 0x0804, "gatewayEdit", QString("10.0.0.1网关"),
+         std::string("\"10.0.0.1网关\" 的第 9 个字符不是 ASCII；") + kAsciiOnlyChinese},
+        // A password's character is never repeated, only its place.
+        {kEnglish, 0x0409, "mmsPasswordEdit", QString("pw中"),
+         "character 3 cannot be written in the file's code page (windows-1252)"},
+        {kEnglish, 0x0409, "mmsPasswordEdit", QString("é").repeated(45),
+         "at most 30 bytes fit in this field"},
+        {kEnglish, 0x0409, "emailEdit", QString("hans.müller@web.de"),
+         std::string("\"hans.müller@web.de\" has a character outside ASCII at character 7; ") +
+             kAsciiOnly},
+        {kEnglish, 0x0409, "urlEdit", QString("http://mmsc\u200B"),
+         "character 12 is a control or invisible formatting character, which the camera cannot "
+         "take"},
+        // A number field keeps a letter too, with the command line's words for it.
+        {kEnglish, 0x0409, "pictureLimitEdit", QString("4a"),
+         "请键入一个整数。 (Please enter an integer.)"},
+    };
+    for (const Case& c : cases) {
+        MmsHarness h(4, c.language, c.langId);
+        h.combo("modeCombo")->setCurrentIndex(kMmsManual);
+        QLineEdit* field = h.edit(c.field);
+        TypeText(field, c.typed);
+        QCOMPARE(field->text(), c.typed);
+        QCOMPARE(field->property(kRefusalProperty).toString().toStdString(), c.mark);
+        QCOMPARE(field->accessibleDescription().toStdString(), c.mark);
+        QVERIFY(h.platform.messages.empty());
+        h.combo("modeCombo")->setFocus();
+        Click(h.f(), "generateButton");
+        QCOMPARE(h.platform.messages, std::vector<std::string>{c.mark});
+        QCOMPARE(h.f().focusWidget(), field);
+        QVERIFY(h.dir.Entries().empty());
+    }
+}
+
+// The same address the command line refuses with exit code 2 stays in the field as typed; the
+// field is marked until it is mended, Generate and Save profile refuse with the command line's
+// words in the form's language, focus it and write nothing; mended, the file holds what was
+// typed.
+void CMmsSetupDlgTest::refusedAddressStaysUntilMended() {
+    const QString typed = QString::fromUtf8("jäger@müller.de");
+    const std::tuple<int, int, std::string> cases[] = {
+        {4, kEnglish,
+         std::string("\"jäger@müller.de\" has a character outside ASCII at character 2; ") +
+             kAsciiOnly},
+        {5, kChinese,
+         std::string("\"jäger@müller.de\" 的第 2 个字符不是 ASCII；") + kAsciiOnlyChinese},
+        {3, kDeutsch,
+         std::string("\"jäger@müller.de\" has a character outside ASCII at character 2; ") +
+             kAsciiOnly},
+    };
+    for (const auto& [model, language, message] : cases) {
+        MmsHarness h(model, language);
+        QLineEdit* email = h.edit("emailEdit");
+        const QString ownTip = email->toolTip();
+        TypeText(email, typed);
+        TypeInto(h.edit("phone1Edit"), "13800138000");  // a later edit keeps the typed text
+        QCOMPARE(email->text(), typed);
+        QCOMPARE(email->toolTip().toStdString(), message);
+        QCOMPARE(email->palette().color(QPalette::Base), kRefusedBackground);
+        QCOMPARE(email->actions().size(), qsizetype{1});  // the sign, not colour alone
+        QVERIFY(h.platform.messages.empty());
+
+        Click(h.f(), "generateButton");
+        h.platform.saveAnswers.push_back(
+            Platform::ProfileSaveChoice{(h.dir.path() / "p.json").string(), false});
+        Click(h.f(), "saveProfileButton");
+        QCOMPARE(h.platform.messages, (std::vector<std::string>{message, message}));
+        QCOMPARE(h.f().focusWidget(), email);
+        QVERIFY(h.platform.saveStarts.empty());
+        QVERIFY(h.dir.Entries().empty());
+
+        h.platform.Clear();
+        TypeText(email, QString("jager@muller.de"));
+        QCOMPARE(email->property(kRefusalProperty).toString(), QString());
+        QCOMPARE(email->toolTip(), ownTip);
+        QCOMPARE(email->palette().color(QPalette::Base),
+                 h.edit("phone1Edit")->palette().color(QPalette::Base));
+        QCOMPARE(email->actions().size(), qsizetype{0});
+        Click(h.f(), "generateButton");
+        QCOMPARE(h.File(),
+                 h.CommandLineFile({{"phone1", "13800138000"}, {"email", "jager@muller.de"}}));
+    }
+}
+
+// The port of Manual mode is the command line's number from 1 to 65535, kept as typed.
+void CMmsSetupDlgTest::manualPortIsANumber() {
+    const std::pair<const char*, const char*> cases[] = {
+        {"80a80", "the port must be a number from 1 to 65535"},
+        {"0", "the port must be a number from 1 to 65535"},
+        {"65536", "the port must be a number from 1 to 65535"},
+        {"", "Port Error(0)"},
+        {"08080", ""},
+    };
+    for (const auto& [port, message] : cases) {
+        MmsHarness h(4, kEnglish);
+        h.combo("modeCombo")->setCurrentIndex(kMmsManual);
+        const SettingTexts typed = {{"phone1", "13800138000"},
+                                    {"url", "http://mmsc"},
+                                    {"apn", "cmwap"},
+                                    {"gateway", "10.0.0.172"},
+                                    {"port", port}};
+        for (const auto& [key, text] : typed) {
+            TypeInto(h.edit((key + "Edit").c_str()), QString::fromStdString(text));
+        }
+        h.edit("phone1Edit")->setFocus();
+        h.platform.Clear();
+        Click(h.f(), "generateButton");
+        if (*message == '\0') {
+            SettingTexts all = typed;
+            all["mode"] = "Manual";
+            QCOMPARE(h.File(), h.CommandLineFile(all));
+            continue;
+        }
+        QCOMPARE(h.platform.messages, std::vector<std::string>{message});
+        QCOMPARE(h.f().focusWidget(), h.edit("portEdit"));
+        QCOMPARE(h.edit("portEdit")->text(), QString(port));
+        QVERIFY(h.dir.Entries().empty());
+    }
 }
 
 // Auto with a catalogue row that holds no working data writes nothing and names Manual mode.

@@ -1,4 +1,5 @@
 #include "camera/ui/CameraFormTestUtil.h"
+#include "smtp/core/SmtpFields.h"
 #include "smtp/core/SmtpFile.h"
 #include "smtp/ui/CSmtpSetup2740Dlg.h"
 #include "smtp/ui/CSmtpSetup9030Dlg.h"
@@ -61,6 +62,8 @@ private slots:
     void failedCheckOrWriteLeavesTheOldFile();
     void firstFamilyReadsWhenSmsListClosesUnchanged();
     void controlAndInvisibleCharactersRefused();
+    void refusedSenderStaysUntilMended();
+    void portIsANumber();
     void loadOfferTakesAFolderFileOnlyWhenAsked();
 };
 
@@ -166,16 +169,21 @@ void CSmtpSetupDlgTest::modeAndCountryChangeRefillTheLists() {
 }
 
 void CSmtpSetupDlgTest::emailFieldsTakeTheirFamilysBytes() {
+    // A longer text stays as typed and marks its field; the held value stops at the limit.
     const QString fortyFive(45, QChar('a'));
     for (const auto& [model, limit] : {std::pair{4, 40}, {3, 32}, {5, 32}}) {
         SmtpHarness h(model);
+        const std::string mark = "at most " + std::to_string(limit) + " bytes fit in this field";
         for (const char* name : {"senderEmailEdit", "recipientEmailEdit"}) {
             TypeInto(h.edit(name), fortyFive);
-            QCOMPARE(h.edit(name)->text().size(), limit);
+            QCOMPARE(h.edit(name)->text(), fortyFive);
+            QCOMPARE(h.edit(name)->property(kRefusalProperty).toString().toStdString(), mark);
         }
         QCOMPARE(h.form->settings().senderEmail.size(), std::size_t(limit));
         TypeInto(h.edit("phoneNumberEdit"), fortyFive);
-        QCOMPARE(h.edit("phoneNumberEdit")->text().size(), 30);
+        QCOMPARE(h.edit("phoneNumberEdit")->property(kRefusalProperty).toString(),
+                 QString("at most 30 bytes fit in this field"));
+        QCOMPARE(h.platform.MessageCount(), std::size_t{0});
     }
 }
 
@@ -261,9 +269,9 @@ void CSmtpSetupDlgTest::firstFamilyReadsWhenSmsListClosesUnchanged() {
     }
 }
 
-// A control, C1 or invisible formatting character can neither be typed nor pasted; one put in
-// otherwise is refused by its position when the form is read, and never reaches the file,
-// which is its owner's only.
+// A control, C1 or invisible formatting character, typed, pasted or put in otherwise, stays
+// where it is and marks its field; Generate refuses it by its position and writes nothing.
+// Mended, the file is written, and is its owner's only.
 void CSmtpSetupDlgTest::controlAndInvisibleCharactersRefused() {
     SmtpHarness h(4);
     h.FillTheSender();
@@ -272,15 +280,17 @@ void CSmtpSetupDlgTest::controlAndInvisibleCharactersRefused() {
             QLineEdit* field = h.edit(name);
             const QString before = field->text();
             // Converted whole: a byte-order mark at the start of a conversion is dropped.
-            QString text = QString::fromStdString("ab" + std::string(bad) + "cd");
-            int at = 0;
-            QCOMPARE(field->validator()->validate(text, at), QValidator::Invalid);
+            const QString text = QString::fromStdString("ab" + std::string(bad) + "cd");
             h.platform.Clear();
             field->setText(text);
             emit field->textEdited(text);
+            QCOMPARE(field->text(), text);
+            QVERIFY(h.platform.messages.empty());
+            Click(*h.form, "generateButton");
             QCOMPARE(h.platform.messages,
                      std::vector<std::string>{"character 3 is a control or invisible formatting "
                                               "character, which the camera cannot take"});
+            QVERIFY(h.dir.Entries().empty());
             field->setText(before);
             emit field->textEdited(before);
         }
@@ -293,6 +303,80 @@ void CSmtpSetupDlgTest::controlAndInvisibleCharactersRefused() {
                  std::filesystem::perms::all,
              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 #endif
+}
+
+// The sender's address the command line refuses with exit code 2 stays in the field as typed:
+// Generate refuses with the command line's words in the form's language, focuses the field
+// and writes nothing, until it is mended; then the file holds what was typed.
+void CSmtpSetupDlgTest::refusedSenderStaysUntilMended() {
+    const QString typed = QString::fromUtf8("jäger@müller.de");
+    const std::tuple<int, int, std::string> cases[] = {
+        {4, kEnglish,
+         "\"jäger@müller.de\" has a character outside ASCII at character 2; only ASCII "
+         "characters: this text goes to the operator's network or the mail server"},
+        {3, kChinese,
+         "\"jäger@müller.de\" 的第 2 个字符不是 ASCII；只能使用 ASCII "
+         "字符：此文本发送给运营商网络或邮件服务器"},
+    };
+    for (const auto& [model, language, message] : cases) {
+        SmtpHarness h(model, language);
+        h.FillTheSender();
+        QLineEdit* sender = h.edit("senderEmailEdit");
+        TypeText(sender, typed);
+        TypeInto(h.edit("smtpServerEdit"), "mail.example.com");
+        QCOMPARE(sender->text(), typed);
+        QCOMPARE(sender->accessibleDescription().toStdString(), message);
+        QVERIFY(h.platform.messages.empty());
+        Click(*h.form, "generateButton");
+        QCOMPARE(h.platform.messages, std::vector<std::string>{message});
+        QCOMPARE(h.form->focusWidget(), sender);
+        QVERIFY(h.dir.Entries().empty());
+
+        TypeInto(sender, "jager@muller.de");
+        QCOMPARE(sender->property(kRefusalProperty).toString(), QString());
+        h.platform.Clear();
+        Click(*h.form, "generateButton");
+        const Family family = FamilyOf(model);
+        SmtpSettings expected = OpeningSmtpSettings(family);
+        expected.smtpServer = "mail.example.com";
+        expected.port = "465";
+        expected.senderEmail = "jager@muller.de";
+        expected.senderPassword = "pw-123";
+        expected.recipientEmail = "me@example.org";
+        QCOMPARE(h.SmtpFile(),
+                 BuildSmtpFile(WithGprsPreset(expected), family, h.state.languageByte()));
+    }
+}
+
+// The SMTP port is the command line's number from 1 to 65535 (a text shorter than two
+// characters is missing, as the command line says too), kept as typed.
+void CSmtpSetupDlgTest::portIsANumber() {
+    const std::pair<const char*, const char*> cases[] = {
+        {"80a80", "the port must be a number from 1 to 65535"},
+        {"65536", "the port must be a number from 1 to 65535"},
+        {"00", "the port must be a number from 1 to 65535"},
+        {"0", "Port"},
+        {"", "Port"},
+        {"0587", ""},
+    };
+    for (const auto& [port, message] : cases) {
+        SmtpHarness h(4);
+        h.FillTheSender();
+        EraseField(h.edit("portEdit"));
+        TypeInto(h.edit("portEdit"), port);
+        h.edit("smtpServerEdit")->setFocus();
+        h.platform.Clear();
+        Click(*h.form, "generateButton");
+        if (*message == '\0') {
+            QCOMPARE(RecordText(ReadRecordFile(h.SmtpFile()).plain[kPortRecord]),
+                     std::string(port));
+            continue;
+        }
+        QCOMPARE(h.platform.messages, std::vector<std::string>{message});
+        QCOMPARE(h.form->focusWidget(), h.edit("portEdit"));
+        QCOMPARE(h.edit("portEdit")->text(), QString(port));
+        QVERIFY(h.dir.Entries().empty());
+    }
 }
 
 void CSmtpSetupDlgTest::loadOfferTakesAFolderFileOnlyWhenAsked() {
