@@ -65,8 +65,8 @@ void SmtpFormLastWrittenTest::passwordsComeBackFromTheKeychainOnly() {
          nullptr},
         {4, false, nullptr,
          "Use the settings you last wrote for this model (passwords are not kept)",
-         "These passwords were not kept and are not filled in: Password. Type them before you "
-         "generate the file."},
+         "These passwords were not kept and are not filled in: Sender Password. Type them before "
+         "you generate the file."},
     };
     for (const auto& c : cases) {
         const std::string model = std::to_string(c.model);
