@@ -14,8 +14,10 @@ bin="$build/bench"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# A preference file and runtime folder of the run's own, so that no user's file is read.
-export TOVBRENN_PREFERENCES="$work/preferences.ini"
+# A preference file, backups, data and runtime folder of the run's own, so that no user's file
+# is read or written.
+export TOVBRENN_PREFERENCES="$work/preferences.ini" TOVBRENN_BACKUPS="$work/backups"
+export XDG_DATA_HOME="$work/data"
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/card" "$work/baseline-card"
 

@@ -22,6 +22,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${TOV_MAKER_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Packed relative relocations need glibc 2.36, which dpkg-shlibdeps does not see.
+if(TOV_LINKER_PACKS_RELOCATIONS)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.36)")
+endif()
 # The icon theme and the desktop database are refreshed by the triggers of Debian's own
 # packages; nothing of ours runs at installation.
 include(CPack)

@@ -28,6 +28,19 @@ expect_file "usr/share/metainfo/$app_id.metainfo.xml"
 expect_file "usr/share/man/man1/tovbrenn-cli.1.gz"
 expect_file "usr/share/doc/tovbrenn/copyright"
 
+# The eject's UDisks2 part and the keychain are modules the programs open on first use: the
+# programs themselves need no D-Bus and no QtKeychain, and find the modules beside them.
+for module in libtovbrenn-udisks.so libtovbrenn-keychain.so; do
+    expect_file "usr/lib/tovbrenn/$module"
+done
+for program in tovbrenn tovbrenn-cli; do
+    needed="$(readelf -d "$root/usr/bin/$program" | grep NEEDED)"
+    grep -qiE 'dbus|keychain' <<<"$needed" && fail "/usr/bin/$program loads D-Bus or QtKeychain at start"
+    readelf -d "$root/usr/bin/$program" | grep -qF '[$ORIGIN/../lib/tovbrenn]' ||
+        fail "/usr/bin/$program does not look for its modules in /usr/lib/tovbrenn"
+done
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6keychain' || fail "Depends lacks QtKeychain (the keychain module)"
+
 # Every icon in the theme's sizes, as an 8-bit PNG of its folder's size.
 for size in 16 24 32 48 64 128 256; do
     icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/tovbrenn.png"

@@ -19,8 +19,8 @@ packages=(
     at-spi2-core python3-pyatspi dbus-daemon dbus-bin
     # the real-card test: exFAT and FAT images on loop devices, mounted through FUSE
     exfatprogs exfat-fuse fusefat dosfstools fuse3
-    # the eject test: a mock UDisks2 on a private bus
-    python3-dbusmock
+    # the eject tests: a mock UDisks2 on a private bus, and a real udisksd with udev
+    python3-dbusmock udisks2 udev
     # the keychain for the passwords of the last written settings, and its test: a Secret
     # Service (libsecret, which QtKeychain loads) on a private bus
     qtkeychain-qt6-dev libsecret-1-0 gnome-keyring

@@ -104,9 +104,11 @@ InputFile ReadOpened(const std::filesystem::path& file, std::size_t limit, bool 
     }
     // One byte past the limit tells a file that is too large from one that fits exactly. Reads
     // go in whole blocks: some kernel files refuse a read of an odd size.
-    std::vector<std::uint8_t> block(64 * 1024);
+    // Left uninitialised: zeroing 64 KiB cost more than reading a configuration file.
+    constexpr std::size_t kBlock = 64 * 1024;
+    const auto block = std::make_unique_for_overwrite<std::uint8_t[]>(kBlock);
     while (input.bytes.size() <= limit) {
-        const ssize_t n = ::read(fd.get(), block.data(), block.size());
+        const ssize_t n = ::read(fd.get(), block.get(), kBlock);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -118,7 +120,7 @@ InputFile ReadOpened(const std::filesystem::path& file, std::size_t limit, bool 
         if (n == 0) {
             break;
         }
-        input.bytes.insert(input.bytes.end(), block.begin(), block.begin() + n);
+        input.bytes.insert(input.bytes.end(), block.get(), block.get() + n);
     }
     input.truncated = input.bytes.size() > limit;
     input.bytes.resize(std::min(input.bytes.size(), limit));

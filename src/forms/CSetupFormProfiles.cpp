@@ -363,8 +363,30 @@ void CSetupFormDlg::offerLastWritten() {
                 missing.push_back(key);
             }
         }
-        if (applyLastWritten(text, passwords, missing)) {
-            row->hide();
+        if (!applyLastWritten(text, passwords, missing)) {
+            return;
+        }
+        row->hide();
+        // Which open password fields stay empty, as no password was kept for them (one the
+        // settings lock is not asked for).
+        std::string names;
+        for (const BoundField& field : m_fields) {
+            if (field.edit != nullptr && field.edit->isEnabled() && !field.edit->isReadOnly() &&
+                field.edit->text().isEmpty() &&
+                std::find(missing.begin(), missing.end(), field.key.name()) != missing.end()) {
+                const QString name = field.edit->accessibleName();
+                names += names.empty() ? "" : ", ";
+                names += name.isEmpty() ? std::string(field.key.name()) : name.toStdString();
+            }
+        }
+        if (!names.empty()) {
+            std::string chinese = "以下密码没有保存，未填入：";
+            chinese += names;
+            chinese += "。生成文件前请输入。";
+            std::string english = "These passwords were not kept and are not filled in: ";
+            english += names;
+            english += ". Type them before you generate the file.";
+            m_platform.ShowMessage(m_state.message({chinese, english}));
         }
     });
 }

@@ -59,7 +59,13 @@ void WrittenRegister::Note(std::string_view card, std::string_view fileName,
         return;
     }
     std::vector<std::string> lines = Lines(file);
-    lines.push_back(std::string(fileName) + " " + Fingerprint(bytes) + " " + std::to_string(model));
+    std::string entry =
+        std::string(fileName) + " " + Fingerprint(bytes) + " " + std::to_string(model);
+    // The same bytes written again for the same model: the register already says so.
+    if (!lines.empty() && lines.back() == entry) {
+        return;
+    }
+    lines.push_back(std::move(entry));
     std::string text;
     for (std::size_t i = lines.size() > kEntriesKept ? lines.size() - kEntriesKept : 0;
          i < lines.size(); ++i) {

@@ -1,7 +1,8 @@
-// The keychain through QtKeychain (the Secret Service on D-Bus), made synchronous: each job
-// runs in a local event loop bounded by a timeout, so that a keychain that never answers
-// (no service, a locked collection waiting for a prompt) cannot hold up a form.
+// The keychain through QtKeychain (the Secret Service on D-Bus on Linux), made synchronous:
+// each job runs in a local event loop bounded by a timeout, so that a keychain that never
+// answers (no service, a locked collection waiting for a prompt) cannot hold up a form.
 
+#include "secrets/host/KeychainCalls.h"
 #include "secrets/host/SecretStore.h"
 
 #include <QEventLoop>
@@ -9,21 +10,19 @@
 
 #include <qt6keychain/keychain.h>
 
-#include <memory>
-
-namespace tov::secrets {
 namespace {
 
 constexpr int kTimeoutMs = 3000;
-// Asked for to learn whether the keychain answers; never stored.
+// Written and removed at once to learn whether the keychain takes a password; never kept.
 constexpr std::string_view kProbeKey = "keychain-probe";
 
 QString ServiceName() {
-    return QString::fromUtf8(kService.data(), static_cast<qsizetype>(kService.size()));
+    const std::string_view service = tov::secrets::kService;
+    return QString::fromUtf8(service.data(), static_cast<qsizetype>(service.size()));
 }
 
-QString KeyName(std::string_view key) {
-    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+QString KeyName(const char* key, std::size_t size) {
+    return QString::fromUtf8(key, static_cast<qsizetype>(size));
 }
 
 /// Runs `job` (which deletes itself once finished) and gives its error, or OtherError when it
@@ -47,37 +46,45 @@ QKeychain::Error Run(QKeychain::Job* job, QByteArray* readBack = nullptr) {
     return error;
 }
 
-}  // namespace
-
-bool Available() {
-    auto* job = new QKeychain::ReadPasswordJob(ServiceName());
-    job->setKey(KeyName(kProbeKey));
-    const QKeychain::Error error = Run(job);
-    return error == QKeychain::NoError || error == QKeychain::EntryNotFound;
-}
-
-bool Store(std::string_view key, std::string_view value) {
+int Store(const char* key, std::size_t keySize, const char* value, std::size_t valueSize) {
     auto* job = new QKeychain::WritePasswordJob(ServiceName());
-    job->setKey(KeyName(key));
-    job->setBinaryData(QByteArray(value.data(), static_cast<qsizetype>(value.size())));
-    return Run(job) == QKeychain::NoError;
+    job->setKey(KeyName(key, keySize));
+    job->setBinaryData(QByteArray(value, static_cast<qsizetype>(valueSize)));
+    return Run(job) == QKeychain::NoError ? 1 : 0;
 }
 
-std::optional<std::string> Read(std::string_view key) {
+int Forget(const char* key, std::size_t keySize) {
+    auto* job = new QKeychain::DeletePasswordJob(ServiceName());
+    job->setKey(KeyName(key, keySize));
+    const QKeychain::Error error = Run(job);
+    return error == QKeychain::NoError || error == QKeychain::EntryNotFound ? 1 : 0;
+}
+
+// A keychain that answers a read may still take no password: a Secret Service without a
+// default collection (no login keyring) finds nothing and stores nothing, or waits for a
+// prompt no one answers. Only a password stored and removed again shows one that keeps them.
+int Available() {
+    constexpr std::string_view kProbeValue = "probe";
+    return Store(kProbeKey.data(), kProbeKey.size(), kProbeValue.data(), kProbeValue.size()) &&
+           Forget(kProbeKey.data(), kProbeKey.size());
+}
+
+int Read(const char* key, std::size_t keySize, TovKeychainTake take, void* into) {
     auto* job = new QKeychain::ReadPasswordJob(ServiceName());
-    job->setKey(KeyName(key));
+    job->setKey(KeyName(key, keySize));
     QByteArray value;
     if (Run(job, &value) != QKeychain::NoError) {
-        return std::nullopt;
+        return 0;
     }
-    return value.toStdString();
+    take(into, value.constData(), static_cast<std::size_t>(value.size()));
+    value.fill('\0');
+    return 1;
 }
 
-bool Forget(std::string_view key) {
-    auto* job = new QKeychain::DeletePasswordJob(ServiceName());
-    job->setKey(KeyName(key));
-    const QKeychain::Error error = Run(job);
-    return error == QKeychain::NoError || error == QKeychain::EntryNotFound;
-}
+constexpr TovKeychainCalls kCalls{Available, Store, Read, Forget};
 
-}  // namespace tov::secrets
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) const TovKeychainCalls* tov_keychain_calls() {
+    return &kCalls;
+}

@@ -2,7 +2,9 @@
 # The keychain probe against a real Secret Service: gnome-keyring-daemon on a private D-Bus
 # session (a fresh login keyring, made and unlocked with a throwaway password: with an empty
 # one the daemon makes none and storing waits for a prompt), never the user's own. With
-# "absent", against a session bus that has no keychain and cannot start one.
+# "absent", against a session bus that has no keychain and cannot start one; with "nodefault",
+# against a Secret Service that runs but has no default collection (no login keyring), which
+# answers a read and keeps nothing: the probe must find no keychain there either.
 # Exits 77 (skipped) with the reason when the tools are missing or the daemon cannot run.
 set -u
 probe=$1
@@ -35,8 +37,17 @@ CONF
     exec dbus-run-session --config-file="$home/bus.conf" -- "$probe" absent
 fi
 
+# The login keyring made and unlocked, or (nodefault) the daemon started without one.
+if [ "$mode" = nodefault ]; then
+    start='gnome-keyring-daemon --start --components=secrets </dev/null'
+    run=absent
+else
+    start='printf throwaway | gnome-keyring-daemon --unlock --components=secrets'
+    run=present
+fi
+export start run
 exec dbus-run-session -- sh -c '
-    if ! printf "throwaway" | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1; then
+    if ! eval "$start" >/dev/null 2>&1; then
         echo "skipped: gnome-keyring-daemon cannot start here"
         exit 77
     fi
@@ -52,5 +63,9 @@ exec dbus-run-session -- sh -c '
         fi
         sleep 0.1
     done
-    exec "$0" present
+    if [ "$run" = absent ] && ls "$XDG_DATA_HOME/keyrings/"*.keyring >/dev/null 2>&1; then
+        echo "skipped: the daemon made a keyring of its own"
+        exit 77
+    fi
+    exec "$0" "$run"
 ' "$probe"

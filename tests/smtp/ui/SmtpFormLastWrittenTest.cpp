@@ -57,11 +57,16 @@ void SmtpFormLastWrittenTest::passwordsComeBackFromTheKeychainOnly() {
         bool keychain;
         const char* key;    // where the password is kept
         const char* label;  // the offer
+        const char* told;   // what Use them says; none when every password came back
     } cases[] = {
-        {4, true, "4/smtp/senderPassword", "Use the settings you last wrote for this model"},
-        {5, true, "5/smtp/senderPassword", "Use the settings you last wrote for this model"},
+        {4, true, "4/smtp/senderPassword", "Use the settings you last wrote for this model",
+         nullptr},
+        {5, true, "5/smtp/senderPassword", "Use the settings you last wrote for this model",
+         nullptr},
         {4, false, nullptr,
-         "Use the settings you last wrote for this model (passwords are not kept)"},
+         "Use the settings you last wrote for this model (passwords are not kept)",
+         "These passwords were not kept and are not filled in: Sender Password. Type them before "
+         "you generate the file."},
     };
     for (const auto& c : cases) {
         const std::string model = std::to_string(c.model);
@@ -105,6 +110,8 @@ void SmtpFormLastWrittenTest::passwordsComeBackFromTheKeychainOnly() {
         QCOMPARE(LabelText(*form, "lastSettingsLabel"), QString(c.label));
         QVERIFY(Edit(*form, "senderPasswordEdit")->text().isEmpty());
         Click(*form, "useLastSettingsButton");
+        QCOMPARE(platform.messages,
+                 c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
         QCOMPARE(Edit(*form, "smtpServerEdit")->text(), QString("smtp.example.com"));
         QCOMPARE(Edit(*form, "senderPasswordEdit")->text(),
                  c.keychain ? QString(kPassword) : QString());
