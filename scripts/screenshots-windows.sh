@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Saves pictures of the Windows build's main window and three forms (the Tov 9030MG's) in English
-# and in Chinese into docs/screenshots, drawn by Wine's windows on a virtual X server: Wine in
-# an English locale, and in a Chinese one (code page 936, the Chinese system language). The
-# Wine prefix gets the host's DejaVu Sans and Noto Sans CJK in place of the Windows fonts Qt
-# asks for, which Wine has not.
+# Saves pictures of the Windows build's main window, three forms (the Tov 9030MG's) and a message
+# box in English and in Chinese into docs/screenshots, drawn by Wine's windows on a virtual X
+# server: Wine in an English locale, and in a Chinese one (code page 936, the Chinese system
+# language). The Wine prefix gets the host's DejaVu Sans and Noto Sans CJK in place of the
+# Windows fonts Qt asks for, which Wine has not.
 # Usage: scripts/screenshots-windows.sh [BUILD_FOLDER] [OUTPUT_FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,7 +33,7 @@ shots() {
     LANG=$locale LC_ALL= xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
         set -e
         wine cmd.exe /c exit >/dev/null 2>&1 || true
-        for prefix in main camera-9030 mms-9030 smtp-9030; do
+        for prefix in main camera-9030 mms-9030 smtp-9030 message; do
             wine "$1" "$2" "$prefix" "$3"
         done
         wineserver -k || true' shots "$tool" "Z:${output//\//\\}" "$language"

@@ -222,8 +222,12 @@ private slots:
         box.ensurePolished();
         const auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         QVERIFY(text != nullptr);
-        QCOMPARE(box.palette().color(QPalette::Window), kDialogBackground);
-        QCOMPARE(text->palette().color(text->foregroundRole()), kDialogText);
+        // A message box keeps the platform's colours: its text must read on any style's panel.
+        QCOMPARE(box.palette().color(QPalette::Window),
+                 QApplication::palette().color(QPalette::Window));
+        QCOMPARE(text->palette().color(text->foregroundRole()),
+                 QApplication::palette().color(QPalette::WindowText));
+        QVERIFY(text->palette().color(text->foregroundRole()) != kDialogText);
     }
 };
 

@@ -1,16 +1,18 @@
-// Saves a picture of each setup form in English, Chinese and Japanese (or the languages named),
-// for the documentation. Usage: tovbrenn-screenshots OUTPUT_FOLDER [NAME_PREFIX [LANGUAGES]]
-// with LANGUAGES a comma-separated list such as "german,chinese" (run it under a real display
-// server, for instance xvfb-run, so that the pictures show what a user sees). Under a Qt scale
-// factor (QT_SCALE_FACTOR=2) the file names end in "-scale2".
+// Saves a picture of each setup form and of a message box in English, Chinese and Japanese (or
+// the languages named), for the documentation. Usage: tovbrenn-screenshots OUTPUT_FOLDER
+// [NAME_PREFIX [LANGUAGES]] with LANGUAGES a comma-separated list such as "german,chinese" (run it
+// under a real display server, for instance xvfb-run, so that the pictures show what a user sees).
+// Under a Qt scale factor (QT_SCALE_FACTOR=2) the file names end in "-scale2".
 
 #include "app/core/PreferenceStore.h"
 #include "app/shell/ApplicationStyle.h"
 #include "app/shell/CMainDlg.h"
+#include "app/shell/QtPlatform.h"
 #include "app/shell/SetupForms.h"
 #include "camera/core/CameraSettings.h"
 #include "camera/core/MenuFile.h"
 #include "common/ConfigFile.h"
+#include "common/FieldMessages.h"
 #include "common/LanguageRules.h"
 #include "support/FakePlatform.h"
 #include "support/MemoryPreferenceBackend.h"
@@ -18,10 +20,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <fstream>
@@ -126,6 +130,27 @@ bool SaveMainShot(const Language& language, const QDir& folder) {
     tov::CMainDlg window(state, store, platform);
     return SaveWindowPicture(
         window, std::string("main") + kPlatformTag + "-" + language.name + ".png", folder);
+}
+
+// A message box as the forms show one (a number outside its range), through the platform layer
+// that the application uses: under Wine the Windows style paints its panel.
+bool SaveMessageShot(const Language& language, const QDir& folder) {
+    bool saved = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) {
+            return;
+        }
+        look.stop();
+        saved = SaveWindowPicture(
+            *box, std::string("message") + kPlatformTag + "-" + language.name + ".png", folder);
+        box->done(0);
+    });
+    look.start(50);
+    tov::QtPlatform platform;
+    platform.ShowMessage(tov::RangeMessage(1, 99, language.index));
+    return saved;
 }
 
 // The camera form with a memory card found (its root as the folder, label and free space
@@ -235,6 +260,11 @@ int main(int argc, char** argv) {
         }
         for (const Language& language : languages) {
             failures += SaveShot(shot, language, folder) ? 0 : 1;
+        }
+    }
+    if (std::string("message").rfind(prefix, 0) == 0) {
+        for (const Language& language : languages) {
+            failures += SaveMessageShot(language, folder) ? 0 : 1;
         }
     }
     if (std::string("profile").rfind(prefix, 0) == 0) {

@@ -35,6 +35,9 @@ protected:
     }
     std::string Write(const std::string& name, const std::string& text) {
         std::ofstream(dir.path() / name, std::ios::binary) << text;
+        // A name Windows keeps for a device (NUL, CON, ...) takes the text and leaves no file.
+        std::error_code missing;
+        EXPECT_EQ(std::filesystem::file_size(dir.path() / name, missing), text.size()) << name;
         return (dir.path() / name).string();
     }
 };
@@ -111,9 +114,6 @@ TEST_F(HostileInputTest, OptionValues) {
 // Settings files that would crash, cut short or drive the terminal: refused with a message,
 // nothing written, nothing raw on the terminal.
 TEST_F(HostileInputTest, SettingsFiles) {
-#ifdef _WIN32
-    GTEST_SKIP() << "the deep and NUL settings cases fail under Wine: not yet looked into";
-#endif
     const auto nested = [](int levels, const std::string& inner) {
         return std::string(static_cast<std::size_t>(levels), '[') + inner +
                std::string(static_cast<std::size_t>(levels), ']');
@@ -126,8 +126,9 @@ TEST_F(HostileInputTest, SettingsFiles) {
     // Brackets inside a text are no nesting.
     const std::string inText =
         Write("in-text.json", R"({"videoLength": 5, "serialChars": "[[[[[[[[[[[[[[[[[[[[\"{{"})");
+    // Not "nul.json": NUL with any extension is the null device on Windows, no file.
     const std::string nul =
-        Write("nul.json", std::string("{\"videoLength\":30}") + '\0' + "{garbage");
+        Write("nul-byte.json", std::string("{\"videoLength\":30}") + '\0' + "{garbage");
     const std::string nulInText = Write("nul-text.json", std::string("{\"a\":\"x") + '\0' + "\"}");
     const std::string refused =
         Write("refused.json",

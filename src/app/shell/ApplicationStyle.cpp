@@ -29,10 +29,15 @@ QIcon IconInSizes(const QString& stem) {
 void ApplyDialogColours() {
     // A palette, not a style sheet: the same colours without the style sheet engine's cost
     // at start-up and at every paint. Children of a dialog inherit its class palette.
-    QPalette palette = QApplication::palette();
+    const QPalette platform = QApplication::palette();
+    QPalette palette = platform;
     palette.setColor(QPalette::Window, kDialogBackground);
     palette.setColor(QPalette::WindowText, kDialogText);
     QApplication::setPalette(palette, "QDialog");
+    // A message box keeps the platform's colours (its own class palette comes before the
+    // QDialog one): the Windows styles paint its panel white whatever the palette says, which
+    // left white text unseen, and white on the blue would be 2.9:1 where a message must read.
+    QApplication::setPalette(platform, "QMessageBox");
 }
 
 QIcon ApplicationIcon() {
