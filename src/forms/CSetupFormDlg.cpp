@@ -2,23 +2,23 @@
 
 #include "cards/core/CardMessages.h"
 #include "common/FieldMessages.h"
-
-#include "common/ConfigFile.h"
-#include "common/FieldMessages.h"
-#include "common/FilePath.h"
 #include "common/OwnTexts.h"
 #include "common/Text.h"
 #include "common/ValueCheck.h"
+#include "forms/CardBar.h"
 #include "forms/CheckIntRange.h"
 #include "forms/FieldLook.h"
 #include "forms/FocusMark.h"
 #include "forms/FormAccess.h"
+#include "forms/FormCardRow.h"
+#include "forms/FormProfileButtons.h"
 #include "forms/QtText.h"
 #include "forms/WindowFit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QToolTip>
 
@@ -38,7 +38,7 @@ bool IsEditKind(FieldKind kind) {
 }  // namespace
 
 CSetupFormDlg::CSetupFormDlg(const AppState& state, Platform& platform, QWidget* parent)
-    : QDialog(parent), m_state(state), m_platform(platform) {
+    : QDialog(parent), m_cardSession(state, platform), m_state(state), m_platform(platform) {
     // Before any control is built, so that every list answers screen readers with its label.
     InstallAccessibleListNames();
     AddFocusMark(this);
@@ -47,8 +47,59 @@ CSetupFormDlg::CSetupFormDlg(const AppState& state, Platform& platform, QWidget*
 CSetupFormDlg::~CSetupFormDlg() = default;
 
 const std::string& CSetupFormDlg::folder() const {
-    static const std::string none;
-    return m_folder != nullptr ? *m_folder : none;
+    return m_folder != nullptr ? *m_folder : m_noFolder;
+}
+
+std::string& CSetupFormDlg::destination() {
+    return m_folder != nullptr ? *m_folder : m_noFolder;
+}
+
+void CSetupFormDlg::showHeld() {
+    writeForm();
+}
+
+void CSetupFormDlg::loadBytes(std::span<const std::uint8_t> bytes) {
+    // The folder is where the file goes, whatever the file says.
+    const std::string kept = folder();
+    m_stored.load(bytes, m_stored.decode(bytes));
+    destination() = kept;
+    showSelections();
+    applyLocks();
+    fileLoaded();
+    writeForm(Typed::Replaced);
+}
+
+void CSetupFormDlg::emptyFields(const std::vector<std::string_view>& keys) {
+    for (const BoundField& field : m_fields) {
+        if (std::find(keys.begin(), keys.end(), field.key.name()) == keys.end()) {
+            continue;
+        }
+        if (field.text != nullptr) {
+            field.text->clear();
+        }
+        if (field.edit != nullptr) {
+            field.edit->clear();
+        }
+    }
+}
+
+void CSetupFormDlg::setStoredFile(StoredFile file) {
+    m_stored = std::move(file);
+    m_cardSession.setStoredFile(m_stored.fileName, m_stored.decode,
+                                static_cast<bool>(m_stored.load));
+    updateLoadOffer();
+}
+
+void CSetupFormDlg::setProfileFile(ProfileFile file) {
+    m_profile = std::move(file);
+    m_profiles = std::make_unique<forms::FormProfiles>(m_state, m_platform, m_profile.member,
+                                                       m_profile.fromTexts);
+}
+
+void CSetupFormDlg::updateLoadOffer() {
+    if (m_cardRow != nullptr) {
+        m_cardRow->updateOffer();
+    }
 }
 
 void CSetupFormDlg::addField(BoundField field, int readOrder) {
@@ -380,7 +431,13 @@ void CSetupFormDlg::bindFolderButton(QPushButton* select) {
         writeForm();
         updateLoadOffer();
     });
-    setUpCardRow(select->parentWidget());
+    m_cardRow =
+        new FormCardRow(m_cardSession, *this, m_state.languageIndex, select->parentWidget(), this);
+    for (const BoundField& field : m_fields) {
+        if (field.kind == FieldKind::Folder && field.edit != nullptr) {
+            connect(field.edit, &QLineEdit::editingFinished, this, &CSetupFormDlg::updateLoadOffer);
+        }
+    }
 }
 
 void CSetupFormDlg::bindExitButton(QPushButton* exit) {
@@ -394,8 +451,21 @@ void CSetupFormDlg::prepareForUse(QScrollArea* rows, std::initializer_list<Butto
     for (const ButtonKey& key : keys) {
         GiveShortcut(key.button, key.key);
     }
-    addProfileButtons();
-    offerLastWritten();
+    if (m_profiles != nullptr) {
+        m_profileButtons = new FormProfileButtons(
+            *m_profiles, *this, m_platform, m_state.languageIndex,
+            [this]() -> std::optional<std::vector<std::uint8_t>> {
+                if (refuseMarkedField()) {
+                    return std::nullopt;
+                }
+                return m_profile.build();
+            },
+            this);
+        m_profileButtons->addButtons(m_exit);
+        if (m_cardRow != nullptr) {
+            m_profileButtons->offerLastWritten(m_cardRow->bar());
+        }
+    }
     for (const BoundField& field : m_fields) {
         if (field.kind == FieldKind::Folder) {
             field.edit->setAccessibleName(
@@ -426,44 +496,29 @@ bool CSetupFormDlg::writeConfigFile(const std::string& folder, std::string_view 
         m_platform.ShowMessage(m_state.message(cards::text::kChooseDestination));
         return false;
     }
-    const writes::WriteOutcome done = writeThroughTransaction(folder, fileName, bytes, options);
+    const writes::WriteOutcome done = m_cardSession.write(folder, fileName, bytes, options);
     if (!done.ok) {
-        if (done.failure == writes::WriteFailure::Backup) {
-            m_platform.ShowMessage(
-                cards::Filled(m_state.message(cards::text::kBackupFailed),
-                              {done.path, PathText(m_platform.BackupsFolder()), done.problem}));
-        } else {
-            std::string message =
-                WriteFailureMessage(done.path, done.result, m_state.languageIndex);
-            if (!done.card.empty()) {
-                message += '\n';
-                message += cards::Filled(OwnMessage(OwnText::kMemoryCard, m_state.languageIndex),
-                                         {done.card});
-            }
-            m_platform.ShowMessage(message);
-        }
+        m_platform.ShowMessage(m_cardSession.failureMessage(done));
         return false;
     }
-    keepLastWritten(bytes);
+    if (m_profiles != nullptr) {
+        m_profiles->keepLastWritten(bytes);
+    }
     if (confirmation) {
-        // Where the file went, so that a wrong folder is seen at once.
-        std::string text = *confirmation + "\n" + done.path;
-        if (done.replaced && !done.changes.empty()) {
-            text += '\n';
-            text += done.changes;
+        const std::string shown = m_cardSession.confirmationText(*confirmation, done);
+        const std::optional<std::string> next =
+            m_cardSession.afterCardWrite(folder, shown, destination(), [this] {
+                writeForm();
+                if (m_cardRow != nullptr) {
+                    m_cardRow->showCurrent();
+                }
+            });
+        if (next) {
+            // Built again now that the card is in: a file with the clock takes this write's time.
+            const std::vector<std::uint8_t> nextBytes =
+                again ? again() : std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+            writeConfigFile(*next, fileName, nextBytes, confirmation, options, again);
         }
-        if (done.backup) {
-            text += '\n';
-            text += cards::Filled(m_state.message(cards::text::kBackupKept),
-                                  {PathText(m_platform.BackupsFolder())});
-        }
-        const std::vector<std::uint8_t> same(bytes.begin(), bytes.end());
-        offerEject(folder, text,
-                   [this, file = std::string(fileName), same, confirmation, options,
-                    again](const std::string& next) {
-                       writeConfigFile(next, file, again ? again() : same, confirmation, options,
-                                       again);
-                   });
     }
     updateLoadOffer();
     return true;

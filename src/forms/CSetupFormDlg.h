@@ -6,8 +6,10 @@
 #include "common/SafeFileWriter.h"
 #include "common/SettingTexts.h"
 #include "forms/FieldLook.h"
+#include "forms/FormSurface.h"
 #include "forms/Platform.h"
-#include "writes/core/WriteTransaction.h"
+#include "forms/core/CardSession.h"
+#include "forms/core/FormProfiles.h"
 
 #include <QDialog>
 #include <QKeySequence>
@@ -15,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -28,7 +31,8 @@ class QScrollArea;
 
 namespace tov {
 
-class CardBar;
+class FormCardRow;
+class FormProfileButtons;
 
 /// A widget of a form's Designer template standing for a field of the form's table, named
 /// by the generated Ui class's member, so that a missing widget fails to compile.
@@ -104,9 +108,10 @@ struct BoundField {
 /// What every setup form does: binds the widgets of its template to its field table, reads
 /// the form (the checks in order, stopping at the first failure) and writes it back, fills
 /// and shows its lists, locks what a switch locks, keeps the folder row, writes its file
-/// through the safe output with the write-failure message or the confirmation, and closes on
-/// Exit. Each form class adds only its own handlers.
-class CSetupFormDlg : public QDialog {
+/// through the write transaction with the write-failure message or the confirmation, and
+/// closes on Exit. The memory cards (the card session and its row) and the profiles are
+/// parts of their own; each form class adds only its own handlers.
+class CSetupFormDlg : public QDialog, private FormSurface {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CSetupFormDlg)
 
@@ -235,61 +240,21 @@ private:
     /// The held value of an edit field as text, as the field shows it.
     QString heldText(const BoundField& field) const;
     void setLocked(const BoundField& field, bool locked);
-
-    // The memory cards (CSetupFormCards.cpp): the row under the folder field, its refresh,
-    // the load offer, the backup before a write and the eject offer after one.
-    void setUpCardRow(QWidget* folderRow);
-    void refreshCards(bool opening);
     void updateLoadOffer();
-    /// The model the tool wrote these bytes of the form's file for in the folder; none when
-    /// it did not (the file itself cannot tell).
-    std::optional<int> writtenModelOf(std::span<const std::uint8_t> bytes) const;
-    void loadStoredFile();
-    /// Fills the form from a file's bytes as loading it from the card does.
-    void loadFileBytes(std::span<const std::uint8_t> bytes);
-    // Profiles (CSetupFormProfiles.cpp).
-    void addProfileButtons();
-    void saveProfile();
-    void openProfile();
-    /// Opens a profile's text for the form, with `passwords` over its settings: fills it, or
-    /// says why not (shown, or only given in `quietRefusal`). Returns whether it did.
-    bool applyProfileText(const std::string& text, const std::string& name,
-                          const SettingTexts& passwords = {}, std::string* quietRefusal = nullptr);
-    /// Fills the form from the last written settings and the passwords the keychain gave; the
-    /// password fields of `missing` keys are left empty.
-    bool applyLastWritten(const std::string& text, const SettingTexts& passwords,
-                          const std::vector<std::string_view>& missing);
-    // The settings last written for the model and form: kept after each write, offered once
-    // when the form opens.
-    std::filesystem::path lastSettingsPath() const;
-    void keepLastWritten(std::span<const std::uint8_t> bytes);
-    /// The keychain's key of a password of the last written settings.
-    std::string lastSecretKey(std::string_view key) const;
-    void offerLastWritten();
-    ProfileFile m_profile;
-    const cards::Card* cardAt(const std::string& folder) const;
-    /// The write transaction for a form's file: the folder is the card it is the root of,
-    /// checked to be still there; the replaced file kept; the changes named by the form's
-    /// decoder.
-    writes::WriteOutcome writeThroughTransaction(const std::string& folder,
-                                                 std::string_view fileName,
-                                                 std::span<const std::uint8_t> bytes,
-                                                 WriteOptions options);
-    /// After a write to a card: the confirmation with the offers to eject the card or to write
-    /// the same to another (`writeAgain` writes into the next card's folder).
-    void offerEject(const std::string& folder, const std::string& confirmation,
-                    const std::function<void(const std::string&)>& writeAgain);
-    std::string cardNamed(const std::string& folder) const;
 
-#ifdef _WIN32
-    /// Windows tells every top-level window when a volume arrives or leaves (WM_DEVICECHANGE):
-    /// the card row is looked at again then, without waiting for the next poll.
-    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
-#endif
+    // What the card row and the profile buttons do to the form.
+    std::string& destination() override;
+    void showHeld() override;
+    void loadBytes(std::span<const std::uint8_t> bytes) override;
+    void emptyFields(const std::vector<std::string_view>& keys) override;
 
-    CardBar* m_cardBar = nullptr;
-    std::vector<cards::Card> m_cards;
+    forms::CardSession m_cardSession;
+    FormCardRow* m_cardRow = nullptr;
     StoredFile m_stored;
+    ProfileFile m_profile;
+    std::unique_ptr<forms::FormProfiles> m_profiles;
+    FormProfileButtons* m_profileButtons = nullptr;
+    std::string m_noFolder;  ///< the destination of a form without a folder field
 
     const AppState& m_state;
     Platform& m_platform;

@@ -55,26 +55,6 @@ NameKey KeyOf(const std::filesystem::path& file) {
     return key;
 }
 
-std::string FileTimeText(const std::filesystem::path& file) {
-    std::error_code ec;
-    const std::filesystem::file_time_type time = std::filesystem::last_write_time(file, ec);
-    if (ec) {
-        return {};
-    }
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(
-            std::chrono::file_clock::to_sys(time)));
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &seconds);
-#else
-    localtime_r(&seconds, &local);
-#endif
-    std::array<char, 32> text{};
-    std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M:%S", &local);
-    return text.data();
-}
-
 // Backups are regular files with our ending; a link or anything else planted there is no
 // backup of ours.
 std::vector<std::filesystem::path> Entries(const std::filesystem::path& folder, bool folders) {
@@ -109,6 +89,26 @@ std::string Counted(const std::string& base, int n) {
 }
 
 }  // namespace
+
+std::string FileTimeText(const std::filesystem::path& file) {
+    std::error_code ec;
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(file, ec);
+    if (ec) {
+        return {};
+    }
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(
+            std::chrono::file_clock::to_sys(time)));
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &seconds);
+#else
+    localtime_r(&seconds, &local);
+#endif
+    std::array<char, 32> text{};
+    std::strftime(text.data(), text.size(), "%Y-%m-%d %H:%M:%S", &local);
+    return text.data();
+}
 
 std::string BackupFolderName(std::string_view label) {
     std::string name;

@@ -28,6 +28,10 @@ struct Backup {
     std::uintmax_t size = 0;
 };
 
+/// A file's modification time in local time, "2026-12-09 23:50:49"; empty when it cannot be
+/// read.
+std::string FileTimeText(const std::filesystem::path& file);
+
 /// A card label as a folder name: separators, control characters and characters Windows
 /// refuses become "_"; an empty label (or "." or "..") is "card".
 std::string BackupFolderName(std::string_view label);
