@@ -8,6 +8,7 @@
 #include "profiles/core/FileKinds.h"
 #include "profiles/core/FileSettings.h"
 #include "profiles/json/ProfileJson.h"
+#include "writes/core/ProfileWrite.h"
 
 #include <filesystem>
 
@@ -101,11 +102,7 @@ int RunProfileCommand(const ProfileOptions& options, CliEnvironment& env, std::o
         return kExitOk;
     }
     const std::filesystem::path target = UserFilePath(options.out);
-    const std::vector<std::uint8_t> bytes(json.begin(), json.end());
-    // Owner-only from its creation when it holds passwords: the temporary file is made so,
-    // and a replaced profile's mode loses what others had before the new one takes its name.
-    const WriteResult written =
-        WriteFileAtomically(target, bytes, {.ownerOnly = secret, .replaceReadOnly = options.force});
+    const WriteResult written = writes::WriteProfileFile(target, json, secret, options.force);
     if (!written.ok) {
         err << WriteFailureMessage(PathText(target), written, state.languageIndex) << "\n";
         return written.notRegular ? kExitBadInput : kExitWriteFailed;

@@ -83,6 +83,20 @@ void CSetupFormDlg::emptyFields(const std::vector<std::string_view>& keys) {
     }
 }
 
+std::string CSetupFormDlg::openEmptyFields(const std::vector<std::string_view>& keys) const {
+    std::string names;
+    for (const BoundField& field : m_fields) {
+        if (field.edit != nullptr && field.edit->isEnabled() && !field.edit->isReadOnly() &&
+            field.edit->text().isEmpty() &&
+            std::find(keys.begin(), keys.end(), field.key.name()) != keys.end()) {
+            const QString name = field.edit->accessibleName();
+            names += names.empty() ? "" : ", ";
+            names += name.isEmpty() ? std::string(field.key.name()) : name.toStdString();
+        }
+    }
+    return names;
+}
+
 void CSetupFormDlg::setStoredFile(StoredFile file) {
     m_stored = std::move(file);
     m_cardSession.setStoredFile(m_stored.fileName, m_stored.decode,

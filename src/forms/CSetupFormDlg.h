@@ -247,6 +247,7 @@ private:
     void showHeld() override;
     void loadBytes(std::span<const std::uint8_t> bytes) override;
     void emptyFields(const std::vector<std::string_view>& keys) override;
+    std::string openEmptyFields(const std::vector<std::string_view>& keys) const override;
 
     forms::CardSession m_cardSession;
     FormCardRow* m_cardRow = nullptr;

@@ -115,6 +115,11 @@ void FormProfileButtons::useLastWritten(const std::string& text, QWidget* row) {
     m_form.loadBytes(*last.opened.bytes);
     m_form.emptyFields(last.emptied);
     row->hide();
+    // Which open password fields stay empty, as no password was kept for them (one the
+    // settings lock is not asked for).
+    if (const std::string names = m_form.openEmptyFields(last.notKept); !names.empty()) {
+        m_platform.ShowMessage(m_profiles.notFilledMessage(names));
+    }
 }
 
 }  // namespace tov

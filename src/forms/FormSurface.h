@@ -20,6 +20,9 @@ public:
     virtual void loadBytes(std::span<const std::uint8_t> bytes) = 0;
     /// Empties the text fields of `keys` (passwords for the user to type).
     virtual void emptyFields(const std::vector<std::string_view>& keys) = 0;
+    /// The names (as screen readers say them) of the fields of `keys` that take typing and are
+    /// empty, joined by ", "; empty when none is.
+    virtual std::string openEmptyFields(const std::vector<std::string_view>& keys) const = 0;
 
 protected:
     FormSurface() = default;

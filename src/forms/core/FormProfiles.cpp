@@ -220,7 +220,7 @@ FormProfiles::LastWritten FormProfiles::useLastWritten(const std::string& text) 
     const std::string name = PathText(lastSettingsPath().filename());
     Opened opened = open(text, name, passwords);
     if (opened.bytes) {
-        return {std::move(opened), {}};
+        return {std::move(opened), {}, missing};
     }
     // A form that needs a password the keychain did not give takes the rest: the check passes
     // on a stand-in, which the form empties at once for the user to type. Only the fields the
@@ -239,10 +239,16 @@ FormProfiles::LastWritten FormProfiles::useLastWritten(const std::string& text) 
         }
         Opened withThem = open(text, name, withStandIns);
         if (withThem.bytes) {
-            return {std::move(withThem), std::move(standIns)};
+            return {std::move(withThem), std::move(standIns), missing};
         }
     }
-    return {std::move(opened), {}};
+    return {std::move(opened), {}, missing};
+}
+
+std::string FormProfiles::notFilledMessage(const std::string& names) const {
+    return Pick(m_state, "以下密码没有保存，未填入：" + names + "。生成文件前请输入。",
+                "These passwords were not kept and are not filled in: " + names +
+                    ". Type them before you generate the file.");
 }
 
 }  // namespace tov::forms

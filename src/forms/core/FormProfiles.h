@@ -59,7 +59,10 @@ public:
     struct LastWritten {
         Opened opened;
         std::vector<std::string_view> emptied;
+        std::vector<std::string_view> notKept;  ///< the passwords no keychain gave
     };
+    /// Says which password fields (by their names) stay empty as no password was kept for them.
+    std::string notFilledMessage(const std::string& names) const;
     LastWritten useLastWritten(const std::string& text) const;
 
 private:
