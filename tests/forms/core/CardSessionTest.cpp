@@ -51,7 +51,8 @@ public:
     }
 };
 
-cards::Card CardAt(const std::string& root, VolumeFormat format = VolumeFormat::ExFat) {
+cards::Card CardAt(const std::string& root,
+                   cards::VolumeFormat format = cards::VolumeFormat::ExFat) {
     cards::Card card;
     card.mountPoint = root;
     card.label = std::filesystem::path(root).filename().string();
@@ -65,7 +66,7 @@ cards::Card CardAt(const std::string& root, VolumeFormat format = VolumeFormat::
 TEST(CardSession, TheFolderFollowsTheCards) {
     const cards::Card a = CardAt("/media/A");
     const cards::Card b = CardAt("/media/B");
-    const cards::Card ntfs = CardAt("/media/N", VolumeFormat::Ntfs);
+    const cards::Card ntfs = CardAt("/media/N", cards::VolumeFormat::Ntfs);
     struct Case {
         const char* what;
         std::vector<cards::Card> before;  // listed at opening; the second look lists `after`
@@ -116,7 +117,8 @@ TEST(CardSession, OffersOnlyASoundFileOfTheForm) {
             .write(reinterpret_cast<const char*>(bytes.data()),
                    static_cast<std::streamsize>(bytes.size()));
     };
-    put(FactoryMenuRecord());
+    const MenuRecord factory = FactoryMenuRecord();
+    put({factory.begin(), factory.end()});
     const CardSession::Offer sound = session.loadOffer(folder);
     EXPECT_TRUE(sound.loadable);
     EXPECT_EQ(sound.text.rfind("This folder holds settings for a ", 0), 0U) << sound.text;
@@ -137,7 +139,7 @@ TEST(CardSession, AnotherCardIsWrittenOnlyAfterTheFirstIsEjected) {
     std::string folder = "/media/A";
     host.cards = {CardAt("/media/A")};
     session.refresh(true, folder);
-    host.choice = Platform::AfterCardWrite::Another;
+    host.choice = Platform::AfterCardWrite::WriteAnother;
     host.next = CardAt("/media/B");
     int shown = 0;
     const auto next = session.afterCardWrite("/media/A", "written", folder, [&] { ++shown; });
