@@ -106,8 +106,12 @@ constexpr bool Complete(const FileKind& kind) {
            kind.secretKeys != nullptr && kind.asciiOnlyKeys != nullptr &&
            kind.secretRecords != nullptr && kind.takesKey != nullptr;
 }
+// The sanitizers' null checks make comparing a function's address no constant expression:
+// the plain build checks the table.
+#ifndef __SANITIZE_ADDRESS__
 static_assert(std::all_of(kKinds.begin(), kKinds.end(), Complete),
               "every file kind gives every piece");
+#endif
 
 // A name or member given twice would make a lookup find the first only.
 constexpr bool Distinct() {
