@@ -4,6 +4,7 @@
 #include "cards/core/BackupStore.h"
 #include "support/FromHex.h"
 
+#include <QAbstractEventDispatcher>
 #include <QtTest>
 
 #ifdef _WIN32
@@ -333,11 +334,6 @@ void CameraFormCardsTest::theSameGoesToTheNextCards() {
     QVERIFY(platform.messages.empty());
 }
 
-// Reaches a widget's native event handler, as Windows' message dispatch does.
-struct NativeEvents : QWidget {
-    using QWidget::nativeEvent;
-};
-
 // Windows' broadcast of a volume that arrives or leaves refreshes the card row at once; a
 // broadcast of another kind of device does not.
 void CameraFormCardsTest::volumeBroadcastRefreshesTheCards() {
@@ -357,13 +353,15 @@ void CameraFormCardsTest::volumeBroadcastRefreshesTheCards() {
     DEV_BROADCAST_HDR port{};
     port.dbch_size = sizeof port;
     port.dbch_devicetype = DBT_DEVTYP_PORT;
-    const auto broadcast = [&form](WPARAM what, void* data) {
+    const auto broadcast = [](WPARAM what, void* data) {
         MSG msg{};
         msg.message = WM_DEVICECHANGE;
         msg.wParam = what;
         msg.lParam = reinterpret_cast<LPARAM>(data);
         qintptr result = 0;
-        (form.*(&NativeEvents::nativeEvent))("windows_generic_MSG", &msg, &result);
+        // Through the application's native event filters, as Windows' message dispatch goes.
+        QAbstractEventDispatcher::instance()->filterNativeEvent("windows_generic_MSG", &msg,
+                                                                &result);
         QCoreApplication::processEvents();
     };
     TempDir card;
