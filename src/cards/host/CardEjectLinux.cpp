@@ -6,6 +6,8 @@
 #include "cards/host/CardEjectPlatform.h"
 #include "cards/host/UdisksModule.h"
 
+#include "common/ProgramModule.h"
+
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -19,7 +21,7 @@ namespace {
 TovUdisksEjectCall UdisksCall() {
     static const TovUdisksEjectCall call = []() -> TovUdisksEjectCall {
         // Never closed: Qt D-Bus keeps threads and static objects for the process's life.
-        void* module = ::dlopen(kUdisksModule, RTLD_NOW | RTLD_LOCAL);
+        void* module = OpenProgramModule(kUdisksModule);
         return module == nullptr
                    ? nullptr
                    : reinterpret_cast<TovUdisksEjectCall>(::dlsym(module, kUdisksEjectSymbol));

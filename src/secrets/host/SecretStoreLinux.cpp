@@ -2,6 +2,8 @@
 
 #include "secrets/host/KeychainCalls.h"
 
+#include "common/ProgramModule.h"
+
 #include <dlfcn.h>
 
 namespace tov::secrets::detail {
@@ -10,7 +12,7 @@ const TovKeychainCalls* KeychainCalls() {
     static const TovKeychainCalls* const calls = []() -> const TovKeychainCalls* {
         // Never closed: QtKeychain and Qt D-Bus keep threads and objects for the process's
         // life.
-        void* module = ::dlopen(kKeychainModule, RTLD_NOW | RTLD_LOCAL);
+        void* module = OpenProgramModule(kKeychainModule);
         const auto entry =
             module == nullptr ? nullptr
                               : reinterpret_cast<TovKeychainEntry>(::dlsym(module, kKeychainEntry));
