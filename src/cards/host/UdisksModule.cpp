@@ -24,12 +24,12 @@ QString UdisksBlock(const QString& device) {
     if (!bus.isConnected()) {
         return {};
     }
-    QVariantMap spec;
-    spec.insert("path", device);
+    QVariantMap byPath;
+    byPath.insert("path", device);
     QDBusMessage resolve =
         QDBusMessage::createMethodCall(kUdisks, "/org/freedesktop/UDisks2/Manager",
                                        "org.freedesktop.UDisks2.Manager", "ResolveDevice");
-    resolve << spec << QVariantMap();
+    resolve << byPath << QVariantMap();
     const QDBusReply<QList<QDBusObjectPath>> reply = bus.call(resolve);
     if (!reply.isValid() || reply.value().isEmpty()) {
         return {};
