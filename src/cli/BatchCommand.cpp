@@ -194,10 +194,17 @@ private:
         std::istringstream lines(said);
         for (std::string line; std::getline(lines, line);) {
             if (line.size() > 9 && line.ends_with(": written")) {
-                before += (before.empty() ? "" : " ") + line.substr(0, line.size() - 9);
+                if (!before.empty()) {
+                    before += ' ';
+                }
+                before.append(line, 0, line.size() - 9);
             }
         }
-        return OneLine(failed) + (before.empty() ? "" : "; written before it: " + before);
+        std::string reason = OneLine(failed);
+        if (!before.empty()) {
+            reason.append("; written before it: ").append(before);
+        }
+        return reason;
     }
 
     // A folder line, a line past --copies or any line after a stop.
