@@ -138,5 +138,25 @@ timeout "$step_timeout" fusefat -o ro "$loop" /media/TOVFAT 2>/dev/null
 check "the file on the FAT card is right after a new mount" \
     cmp -s "$work/plain/menu.dat" /media/TOVFAT/menu.dat
 
+umount /media/TOVFAT
+
+# --- A card's image file mounted through fusefat, no device behind it: listed as a card with
+# the image's own file system and serial, written, and ejected
+truncate -s 32M "$work/card.img"
+timeout "$step_timeout" mkfs.fat -n TOVIMG -i 1A2B3C4D "$work/card.img" >/dev/null || skip "mkfs.fat failed"
+mkdir /media/TOVIMG
+timeout "$step_timeout" fusefat -o rw+ "$work/card.img" /media/TOVIMG 2>/dev/null || skip "cannot mount an image with fusefat"
+mounts+=(/media/TOVIMG)
+listing=$(cli cards --json)
+image_entry() { grep -B2 -A8 '"mountPoint": "/media/TOVIMG"' <<<"$listing"; }
+check "cards lists the image mounted through FUSE" grep -q '"label": "TOVIMG"' <(image_entry)
+check "its file system read from the image" grep -q '"fileSystem": "FAT16"' <(image_entry)
+check "its serial read from the image" grep -q '"serial": "1A2B-3C4D"' <(image_entry)
+check "menu --out card writes the image's card" \
+    cli menu --out card --model 4 --set videoLength=30 "${clock[@]}"
+check "the image's card holds it" cmp -s "$work/plain/menu.dat" /media/TOVIMG/menu.dat
+check "eject unmounts the image" cli eject /media/TOVIMG
+check "nothing is mounted there after the eject" bash -c '! mountpoint -q /media/TOVIMG'
+
 echo "$failures failed"
 [[ $failures == 0 ]]

@@ -1,4 +1,5 @@
 #include "cards/core/CardFinder.h"
+#include "cards/core/VolumeFormat.h"
 
 #include <algorithm>
 #include <fstream>
@@ -43,6 +44,15 @@ bool HiddenByLaterMount(std::size_t index, const std::vector<MountEntry>& mounts
 
 }  // namespace
 
+bool IsFuseFatMount(std::string_view type) {
+    if (!type.starts_with("fuse.")) {
+        return false;
+    }
+    const VolumeFormat format = FormatFromTypeName(type);
+    return format != VolumeFormat::Unknown && format != VolumeFormat::Other &&
+           format != VolumeFormat::Ntfs;
+}
+
 BlockFacts ReadBlockFacts(const std::filesystem::path& sysRoot, std::string_view name) {
     BlockFacts facts;
     std::error_code ec;
@@ -86,8 +96,19 @@ std::vector<MountEntry> CardMounts(const std::vector<MountEntry>& mounts,
     std::set<std::string> seen;
     for (std::size_t index = 0; index < mounts.size(); ++index) {
         const MountEntry& mount = mounts[index];
-        if (!IsBlockSource(mount) || mount.mountPoint == "/" || seen.count(mount.source) != 0 ||
-            HiddenByLaterMount(index, mounts)) {
+        if (mount.mountPoint == "/" || HiddenByLaterMount(index, mounts)) {
+            continue;
+        }
+        // A FUSE driver's source is only its own name ("fusefat"): each mount is a card of
+        // its own, known by its place.
+        if (!IsBlockSource(mount)) {
+            if (IsFuseFatMount(mount.type) && IsAutomountPlace(mount.mountPoint, user) &&
+                seen.insert(mount.mountPoint).second) {
+                cards.push_back(mount);
+            }
+            continue;
+        }
+        if (seen.count(mount.source) != 0) {
             continue;
         }
         const BlockFacts facts = ReadBlockFacts(sysRoot, DeviceName(mount.source));

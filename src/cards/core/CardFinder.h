@@ -25,9 +25,15 @@ BlockFacts ReadBlockFacts(const std::filesystem::path& sysRoot, std::string_view
 /// /media, /media/USER or /run/media/USER.
 bool IsAutomountPlace(std::string_view mountPoint, std::string_view user);
 
+/// Whether a mount's type names a FUSE driver of FAT or exFAT volumes ("fuse.fusefat",
+/// "fuse.exfat"): such a mount may hold a card image file rather than a device.
+bool IsFuseFatMount(std::string_view type);
+
 /// The mounts of `mounts` that are cards: a block device (not the system disk, the one "/"
 /// is on) mounted at an automount place on a device other than its parent mount's, or any
-/// mount of a block device that sysfs calls removable, USB or MMC. Each device once.
+/// mount of a block device that sysfs calls removable, USB or MMC; and a FUSE driver of FAT or
+/// exFAT at an automount place, whatever it reads (a card's image file, say). Each device once,
+/// none that a later mount covers.
 std::vector<MountEntry> CardMounts(const std::vector<MountEntry>& mounts,
                                    const std::filesystem::path& sysRoot, std::string_view user);
 

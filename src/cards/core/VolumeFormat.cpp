@@ -107,8 +107,13 @@ VolumeFormat FormatFromTypeName(std::string_view type) {
         {"fat32", VolumeFormat::Fat32},     {"exfat", VolumeFormat::ExFat},
         {"ntfs", VolumeFormat::Ntfs},       {"ntfs3", VolumeFormat::Ntfs},
         {"fuseblk", VolumeFormat::Unknown}, {"fuse", VolumeFormat::Unknown},
+        {"fusefat", VolumeFormat::Fat},     {"exfat-fuse", VolumeFormat::ExFat},
         {"", VolumeFormat::Unknown},
     };
+    // A FUSE mount's type names its driver after the dot: "fuse.fusefat", "fuse.exfat".
+    if (type.starts_with("fuse.")) {
+        type.remove_prefix(5);
+    }
     for (const Named& named : kNames) {
         if (SameIgnoringCase(type, named.name)) {
             return named.format;

@@ -23,9 +23,9 @@ std::string VolumeSerialFromBootSector(std::span<const std::uint8_t> sector);
 /// A 32-bit volume serial as "1A2B-3C4D".
 std::string VolumeSerialText(std::uint32_t serial);
 
-/// The format a mount table or the device database names ("vfat", "exfat", "ntfs3"); Unknown
-/// for names that tell nothing of the volume ("fuseblk"), Other for file systems the camera
-/// cannot read ("ext4").
+/// The format a mount table or the device database names ("vfat", "exfat", "ntfs3", a FUSE
+/// driver's "fuse.fusefat"); Unknown for names that tell nothing of the volume ("fuseblk"),
+/// Other for file systems the camera cannot read ("ext4", "fuse.sshfs").
 VolumeFormat FormatFromTypeName(std::string_view type);
 
 /// Whether the camera reads the format: FAT12/16/32 and exFAT.

@@ -135,6 +135,28 @@ TEST(CardFinder, NeitherFalseDevicesNorHiddenMounts) {
 #endif
 }
 
+// A FUSE driver of FAT or exFAT names only itself as the source: each of its mounts at an
+// automount place is a card (an image file, say); other FUSE mounts and other places are not.
+TEST(CardFinder, FuseDriversOfCardImages) {
+    FakeSys sys;
+    constexpr std::string_view kMounts =
+        "21 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+        "40 21 0:40 / /media/anna/IMG rw - fuse.fusefat fusefat rw\n"
+        "41 21 0:41 / /media/anna/IMG2 rw - fuse.fusefat fusefat rw\n"
+        "42 21 0:42 / /media/EXIMG rw - fuse.exfat exfat rw\n"
+        "43 21 0:43 / /mnt/img rw - fuse.fusefat fusefat rw\n"
+        "44 21 0:44 / /media/anna/SSH rw - fuse.sshfs host:/ rw\n"
+        "45 21 0:45 / /media/anna/GONE rw - fuse.fusefat fusefat rw\n"
+        "46 21 0:46 / /media/anna/GONE rw - tmpfs tmpfs rw\n";
+    std::vector<std::string> found;
+    for (const MountEntry& mount : CardMounts(ParseMountInfo(kMounts), sys.root(), "anna")) {
+        found.push_back(mount.mountPoint);
+    }
+    const std::vector<std::string> expected = {"/media/anna/IMG", "/media/anna/IMG2",
+                                               "/media/EXIMG"};
+    EXPECT_EQ(found, expected);
+}
+
 TEST(CardFinder, AutomountPlaces) {
     struct Case {
         std::string_view mountPoint;

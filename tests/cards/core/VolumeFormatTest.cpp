@@ -96,6 +96,9 @@ TEST(VolumeFormat, TypeNamesAndWhatTheCameraReads) {
         {"ext4", VolumeFormat::Other, "ext4", false},
         {"fuseblk", VolumeFormat::Unknown, "fuseblk", false},
         {"FAT32", VolumeFormat::Fat32, "FAT32", true},
+        {"fuse.fusefat", VolumeFormat::Fat, "FAT", true},
+        {"fuse.exfat", VolumeFormat::ExFat, "exFAT", true},
+        {"fuse.sshfs", VolumeFormat::Other, "fuse.sshfs", false},
     };
     for (const Case& c : cases) {
         const VolumeFormat format = FormatFromTypeName(c.type);
